@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "app/canvas_widget.h"
+
+#include "app/element_painter.h"
+#include "app/form1.h"
+#include "app/mouse_buttons.h"
+#include "app/picture_store.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kids {
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+}
+
+CanvasWidget::CanvasWidget(Form1& form, PictureStore& pictures, QWidget* parent)
+    : QWidget(parent), form_(form), pictures_(pictures) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::syncFromModel() {
+  const Element& canvas = form_.model.at(Picture1);
+  const QRect rect = toPixels(canvas.rect);
+  if (geometry() != rect) setGeometry(rect);
+  if (strokes_.size() != rect.size() || pictureSerial_ != canvas.pictureSerial) {
+    pictureSerial_ = canvas.pictureSerial;
+    strokes_ = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    strokes_.fill(Qt::transparent);
+  }
+  setVisible(canvas.visible);
+  update();
+}
+
+void CanvasWidget::drawSegment(QPointF from, QPointF to, int width, QColor colour) {
+  QPainter painter(&strokes_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawLine(from, to);
+  const int margin = width / 2 + 2;
+  update(QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin));
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  const Element& canvas = form_.model.at(Picture1);
+  QPainter painter(this);
+  painter.fillRect(rect(), toQColor(canvas.backColor));
+  const QPixmap& pixmap = pictures_.pixmap(canvas.picture);
+  if (!pixmap.isNull()) painter.drawPixmap(0, 0, pixmap);
+  painter.drawImage(0, 0, strokes_);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = event->position() * kTwipsPerPixel;
+  if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
+  form_.mouseDown({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
+  emit handled();
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position() * kTwipsPerPixel;
+  form_.mouseMove({Picture1, 0}, toMouseButton(event->buttons()), p.x(), p.y());
+  emit handled();
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF p = event->position() * kTwipsPerPixel;
+  form_.mouseUp({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
+  if (event->button() == Qt::LeftButton && leftPressedInside_ && rect().contains(event->position().toPoint()))
+    form_.click({Picture1, 0});
+  if (event->button() == Qt::LeftButton) leftPressedInside_ = false;
+  emit handled();
+}
+
+}  // namespace kids

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Picture1, the canvas: shows the current card, takes strokes and the keyboard focus.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace kids {
+
+class Form1;
+class PictureStore;
+
+class CanvasWidget : public QWidget {
+  Q_OBJECT
+ public:
+  CanvasWidget(Form1& form, PictureStore& pictures, QWidget* parent);
+
+  /// Takes geometry, visibility and picture from the model; a new picture drops every stroke.
+  void syncFromModel();
+  /// Draws one stroke segment (pixels, relative to the canvas) onto the stroke layer.
+  void drawSegment(QPointF from, QPointF to, int width, QColor colour);
+
+ signals:
+  /// Emitted after every event the canvas passed to the core.
+  void handled();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Form1& form_;
+  PictureStore& pictures_;
+  QImage strokes_;
+  std::uint32_t pictureSerial_ = 0;
+  bool leftPressedInside_ = false;
+};
+
+}  // namespace kids

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Paints picture elements and labels the way the main window shows them.
+#pragma once
+
+#include "app/element.h"
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+namespace kids {
+
+class PictureStore;
+
+/// Twips to pixels, rounded to the nearest pixel.
+QRect toPixels(const Rect& twips);
+QColor toQColor(Rgb rgb);
+
+/// Paints one element: a picture unscaled from its top-left corner and clipped to the
+/// rectangle, or a label's background and caption. Transparent hit areas paint nothing.
+void paintElement(QPainter& painter, const Element& element, PictureStore& pictures);
+
+}  // namespace kids

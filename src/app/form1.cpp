@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "app/form1.h"
+
+#include "app/form1_catalogue.h"
+#include "learning/tiles.h"
+
+namespace kids {
+
+Form1::Form1(CuePlayer& cue, Windows& windowSeam)
+    : model(form1::makeCatalogue()), windows(windowSeam), cue_(cue) {
+  learning::connectTiles(events_);
+}
+
+void Form1::Form_Load() {
+  state.Draw_width = 10;
+  // The canvas moves onto the card rectangle: left, then top, then height, then width.
+  Element& canvas = model.at(Picture1);
+  const Rect& card = model.at(Image2, 0).rect;
+  canvas.rect.left = card.left;
+  canvas.rect.top = card.top;
+  canvas.rect.height = card.height;
+  canvas.rect.width = card.width;
+  state.Option1_Number = 2;
+  state.Option2_Abc = 1;
+  model.show(Image3);
+  model.hide(Image4);
+  model.hide(Image7);
+  state.ContentMode = 1;
+  state.CurrentItem = -1;
+}
+
+}  // namespace kids

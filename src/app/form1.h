@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The main window's core: its elements, its shared state, its timers and its seams.
+#pragma once
+
+#include "app/element_model.h"
+#include "app/form1_events.h"
+#include "app/form1_state.h"
+#include "app/timers.h"
+#include "app/windows.h"
+#include "sound/play_cue.h"
+
+namespace kids {
+
+class Form1 {
+ public:
+  /// Builds the catalogue and connects every subsystem's handlers; does not run start-up.
+  Form1(CuePlayer& cue, Windows& windows);
+
+  /// The start-up step, run once before the window is first shown.
+  void Form_Load();
+  void PlayCue(const QString& soundName) { cue_.PlayCue(soundName); }
+
+  // Events from the view, already hit-tested; each runs the handler of the element, if any.
+  void click(ElementId id) { events_.click(*this, id); }
+  void mouseDown(ElementId id, MouseButton b, double x, double y) { events_.mouseDown(*this, id, b, x, y); }
+  void mouseMove(ElementId id, MouseButton b, double x, double y) { events_.mouseMove(*this, id, b, x, y); }
+  void mouseUp(ElementId id, MouseButton b, double x, double y) { events_.mouseUp(*this, id, b, x, y); }
+  void keyDown(int keyCode) { events_.keyDown(*this, keyCode); }
+  /// One tick of an enabled timer.
+  void tick(TimerId timer) { events_.tick(*this, timer); }
+
+  ElementModel model;
+  Form1State state;
+  TimerBank timers;
+  Windows& windows;
+
+ private:
+  CuePlayer& cue_;
+  EventRouter events_;
+};
+
+}  // namespace kids

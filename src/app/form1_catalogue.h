@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The main window Form1 as designed: every element in its design state and stacking order.
+#pragma once
+
+#include "app/element_model.h"
+
+namespace kids::form1 {
+
+inline constexpr int kClientWidth = 9180;   ///< twips (612 px)
+inline constexpr int kClientHeight = 6825;  ///< twips (455 px)
+inline constexpr Rgb kWindowColour{255, 0, 0};
+inline const FontSpec kWindowFont{QStringLiteral("宋体"), 27.75};
+/// The card rectangle of the left pane, where Image2(0) sits.
+inline constexpr Rect kCardRect{720, 1120, 3900, 2625};
+
+/// Builds the catalogue: every element in its design state, in the initial stacking order.
+ElementModel makeCatalogue();
+
+}  // namespace kids::form1

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "app/form1_view.h"
+
+#include "app/canvas_widget.h"
+#include "app/element_painter.h"
+#include "app/form1.h"
+#include "app/form1_catalogue.h"
+#include "app/key_codes.h"
+#include "app/mouse_buttons.h"
+#include "app/picture_store.h"
+#include "app/pictures.h"
+
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+
+namespace kids {
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+
+QCursor pencilCursor(PictureStore& pictures, const QString& key, QPoint hotSpot) {
+  return QCursor(pictures.pixmap(key), hotSpot.x(), hotSpot.y());
+}
+}  // namespace
+
+Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), form_(form), pictures_(pictures), canvas_(new CanvasWidget(form, pictures, this)) {
+  setFixedSize(form1::kClientWidth / 15, form1::kClientHeight / 15);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  canvas_->setMouseTracking(true);
+  setWindowIcon(QIcon(pictures.pixmap(pictures::kWindowIcon)));
+  connect(canvas_, &CanvasWidget::handled, this, &Form1View::sync);
+
+  for (int i = 0; i < 4; ++i) {
+    const auto id = static_cast<TimerId>(i);
+    auto* timer = new QTimer(this);
+    timer->setInterval(TimerBank::interval(id));
+    connect(timer, &QTimer::timeout, this, [this, id] {
+      form_.tick(id);
+      sync();
+    });
+    timers_[static_cast<std::size_t>(i)] = timer;
+  }
+  form_.timers.setObserver([this](TimerId id, bool on) {
+    QTimer* timer = timers_[static_cast<std::size_t>(id)];
+    if (on) timer->start();
+    else timer->stop();
+  });
+  sync();
+  canvas_->setFocus();
+}
+
+void Form1View::sync() {
+  canvas_->syncFromModel();
+  if (form_.state.paintMode != paintCursorOn_) {
+    paintCursorOn_ = form_.state.paintMode;
+    // The paint pointer shows over every window of the program, its tip at the centre.
+    if (paintCursorOn_) QGuiApplication::setOverrideCursor(pencilCursor(pictures_, pictures::kPaintPointer, {16, 16}));
+    else QGuiApplication::restoreOverrideCursor();
+  }
+  update();
+}
+
+std::optional<ElementId> Form1View::elementAt(QPointF pixels) const {
+  const QPointF twips = pixels * kTwipsPerPixel;
+  return form_.model.hitTest(static_cast<int>(twips.x()), static_cast<int>(twips.y()));
+}
+
+void Form1View::updatePointer(std::optional<ElementId> under) {
+  const bool swatch = under && form_.model.at(*under).pointer == Pointer::Swatch;
+  if (swatch) setCursor(pencilCursor(pictures_, pictures::kWindowIcon, {1, 30}));
+  else unsetCursor();
+}
+
+void Form1View::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.fillRect(rect(), toQColor(form1::kWindowColour));
+  painter.drawPixmap(0, 0, pictures_.pixmap(pictures::kBackground));
+  const auto& elements = form_.model.elements();
+  for (int slot : form_.model.stackingOrder()) {
+    const Element& element = elements[static_cast<std::size_t>(slot)];
+    if (element.visible) paintElement(painter, element, pictures_);
+  }
+}
+
+void Form1View::mousePressEvent(QMouseEvent* event) {
+  pressed_ = elementAt(event->position());
+  if (pressed_) {
+    const Rect& r = form_.model.at(*pressed_).rect;
+    const QPointF t = event->position() * kTwipsPerPixel;
+    form_.mouseDown(*pressed_, toMouseButton(event->button()), t.x() - r.left, t.y() - r.top);
+  }
+  sync();
+}
+
+void Form1View::mouseMoveEvent(QMouseEvent* event) {
+  // While a button is held the element pressed keeps the mouse, as a captured control would.
+  const std::optional<ElementId> under = elementAt(event->position());
+  const std::optional<ElementId> target = (event->buttons() != Qt::NoButton && pressed_) ? pressed_ : under;
+  updatePointer(under);
+  if (!target) return;
+  const Rect& r = form_.model.at(*target).rect;
+  const QPointF t = event->position() * kTwipsPerPixel;
+  form_.mouseMove(*target, toMouseButton(event->buttons()), t.x() - r.left, t.y() - r.top);
+  sync();
+}
+
+void Form1View::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressed_) return;
+  const ElementId target = *pressed_;
+  const Rect& r = form_.model.at(target).rect;
+  const QPointF t = event->position() * kTwipsPerPixel;
+  form_.mouseUp(target, toMouseButton(event->button()), t.x() - r.left, t.y() - r.top);
+  if (event->button() == Qt::LeftButton && elementAt(event->position()) == target) form_.click(target);
+  if (event->buttons() == Qt::NoButton) pressed_.reset();
+  sync();
+}
+
+void Form1View::keyPressEvent(QKeyEvent* event) {
+  // The canvas passes its keys on to here, so every key reaches the core exactly once.
+  const int code = keyCodeOf(*event);
+  if (code < 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  form_.keyDown(code);
+  sync();
+}
+
+bool Form1View::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<ElementId> under = elementAt(help->pos());
+    const QString tip = under ? form_.model.at(*under).tooltip : QString();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace kids

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// The main window: paints the element model and forwards every event to the core.
+#pragma once
+
+#include "app/element.h"
+#include "app/form1_events.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QTimer;
+
+namespace kids {
+
+class CanvasWidget;
+class Form1;
+class PictureStore;
+
+class Form1View : public QWidget {
+  Q_OBJECT
+ public:
+  Form1View(Form1& form, PictureStore& pictures, QWidget* parent = nullptr);
+
+  CanvasWidget* canvas() const { return canvas_; }
+  /// Brings the widgets in line with the model after an event: canvas, pointer, repaint.
+  void sync();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  std::optional<ElementId> elementAt(QPointF pixels) const;
+  void updatePointer(std::optional<ElementId> under);
+
+  Form1& form_;
+  PictureStore& pictures_;
+  CanvasWidget* canvas_;
+  std::array<QTimer*, 4> timers_{};
+  std::optional<ElementId> pressed_;
+  bool paintCursorOn_ = false;
+};
+
+}  // namespace kids

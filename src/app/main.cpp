@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Program start: the main window in its start-up state, centred on the screen.
+#include "app/canvas_widget.h"
+#include "app/fonts.h"
+#include "app/form1.h"
+#include "app/form1_view.h"
+#include "app/picture_store.h"
+#include "app/qt_windows.h"
+#include "sound/media_folder.h"
+#include "sound/play_cue.h"
+#include "sound/qt_sound_output.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+/// Without a display Qt would abort with a terse error; tell a person what to do instead.
+bool haveDisplay() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!haveDisplay()) {
+    std::fputs("kids-abc needs a graphical display, and none was found (DISPLAY is not set).\n"
+                "Start it from a desktop session, or without one run it under a virtual X server:\n"
+                "    xvfb-run -a ./kids-abc\n",
+                stderr);
+    return EXIT_FAILURE;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("kids-abc"));
+  QApplication::setApplicationDisplayName(QStringLiteral("字母拼音乐园"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kidsabc.KidsAbc"));
+  kids::installFontSubstitutions();
+
+  kids::QtSoundOutput sound;
+  kids::CuePlayer cue(kids::programFolder(), sound);
+  kids::QtWindows windows;
+  kids::Form1 form(cue, windows);
+  form.Form_Load();
+
+  kids::PictureStore pictures;
+  kids::Form1View view(form, pictures);
+  windows.setMainWindow(&view);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = view.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    view.move(frame.topLeft());
+  }
+  view.show();
+  return app.exec();
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The pictures of the windows, decoded from the program's resources when first shown.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+namespace kids {
+
+class PictureStore {
+ public:
+  /// The picture for a key; an empty key gives a null pixmap. A picture the resources lack
+  /// is painted as a labelled stand-in of its catalogued size.
+  const QPixmap& pixmap(const QString& key);
+  /// The resource path a picture key is stored under.
+  static QString resourcePath(const QString& key);
+
+ private:
+  QHash<QString, QPixmap> cache_;
+};
+
+}  // namespace kids

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "app/qt_windows.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace kids {
+
+void QtWindows::messageBox(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("提示"), text, QMessageBox::Ok, main_);
+  box.exec();
+}
+
+void QtWindows::openModal(FormId form) {
+  if (auto it = factories_.find(form); it != factories_.end()) {
+    it->second(main_);
+    return;
+  }
+  // A window still to come: a small note that closes on Enter.
+  QDialog dialog(main_, Qt::FramelessWindowHint);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(QStringLiteral("敬请期待 — Coming soon\n(Enter)"), &dialog));
+  dialog.exec();
+}
+
+void QtWindows::closeProgram() {
+  if (main_) main_->close();
+}
+
+}  // namespace kids

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The windows seam on Qt Widgets: message boxes and the modal windows of the program.
+#pragma once
+
+#include "app/windows.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace kids {
+
+class QtWindows : public Windows {
+ public:
+  /// Makes the window that opens a modal window for a form.
+  using Factory = std::function<void(QWidget* parent)>;
+
+  void setMainWindow(QWidget* main) { main_ = main; }
+  /// Installs the window for a form; forms without one open a small placeholder.
+  void setFactory(FormId form, Factory factory) { factories_[form] = std::move(factory); }
+
+  void messageBox(const QString& text) override;
+  void openModal(FormId form) override;
+  void closeProgram() override;
+
+ private:
+  QWidget* main_ = nullptr;
+  std::map<FormId, Factory> factories_;
+};
+
+}  // namespace kids

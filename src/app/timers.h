@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The four timers of the main window, as enable flags; the view runs the real clocks.
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace kids {
+
+enum class TimerId { Timer1, Timer2, Timer3, Timer4 };
+
+class TimerBank {
+ public:
+  /// Interval in milliseconds.
+  static constexpr int interval(TimerId id) {
+    constexpr std::array<int, 4> ms = {100, 1500, 1000, 100};
+    return ms[static_cast<int>(id)];
+  }
+
+  bool enabled(TimerId id) const { return enabled_[static_cast<int>(id)]; }
+  /// Enables or disables a timer; the observer hears of every real change at once,
+  /// so a modal window opened later in the same handler already sees the clock stopped.
+  void setEnabled(TimerId id, bool on) {
+    bool& flag = enabled_[static_cast<int>(id)];
+    if (flag == on) return;
+    flag = on;
+    if (observer_) observer_(id, on);
+  }
+  void setObserver(std::function<void(TimerId, bool)> observer) { observer_ = std::move(observer); }
+
+ private:
+  std::array<bool, 4> enabled_{};
+  std::function<void(TimerId, bool)> observer_;
+};
+
+}  // namespace kids
