@@ -19,6 +19,8 @@ class Form1 {
   /// The start-up step, run once before the window is first shown.
   void Form_Load();
   void PlayCue(const QString& soundName) { cue_.PlayCue(soundName); }
+  /// The program's own folder: recordings and leaderboard files live here.
+  const QString& mediaFolder() const { return cue_.mediaFolder(); }
 
   // Events from the view, already hit-tested; each runs the handler of the element, if any.
   void click(ElementId id) { events_.click(*this, id); }
