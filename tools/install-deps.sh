@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the Debian 12 packages the program needs to build, run and be tested,
+# from a bare base system up. Does nothing when everything is already there.
+set -euo pipefail
+
+packages=(
+  # compiler and build
+  g++ cmake ninja-build pkg-config
+  # Qt 6 (windows, painting, sound, SVG art)
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libqt6multimedia6
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # the faces the windows' fonts map to
+  fonts-noto-cjk fonts-arphic-ukai fonts-liberation fonts-liberation2 fonts-dejavu-core
+  # speech recordings for the media folder
+  espeak-ng sox
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # real-window tests and screenshots
+  xvfb xauth x11-utils xdotool imagemagick inotify-tools
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing Debian packages: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
