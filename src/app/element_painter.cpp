@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/picture_store.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace kids {
@@ -22,9 +23,13 @@ void paintElement(QPainter& painter, const Element& element, PictureStore& pictu
     if (element.caption.isEmpty()) return;
     painter.save();
     painter.setClipRect(rect);
-    painter.setFont(toQFont(element.font));
+    const QFont font = toQFont(element.font);
+    painter.setFont(font);
     painter.setPen(toQColor(element.foreColor));
-    int flags = Qt::TextWordWrap | (element.centreVertically ? Qt::AlignVCenter : Qt::AlignTop);
+    // CJK faces carry tall line boxes: a caption whose line is taller than its label is
+    // centred in it rather than cut off at the bottom.
+    const bool centre = element.centreVertically || QFontMetrics(font).height() > rect.height();
+    int flags = Qt::TextWordWrap | (centre ? Qt::AlignVCenter : Qt::AlignTop);
     switch (element.align) {
       case Align::Left: flags |= Qt::AlignLeft; break;
       case Align::Center: flags |= Qt::AlignHCenter; break;

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// One click on a tile, from hit-testing the pointer position to the cue request.
+#include "support/rig.h"
+
+#include <benchmark/benchmark.h>
+
+namespace kids {
+namespace {
+
+class NullSound : public SoundOutput {
+ public:
+  void play(const QString& path) override { benchmark::DoNotOptimize(path.size()); }
+};
+
+void BM_TileClickToCue(benchmark::State& state) {
+  NullSound sound;
+  test::ScriptedWindows windows;
+  CuePlayer cue(QStringLiteral("/opt/kids-abc"), sound);
+  Form1 form(cue, windows);
+  form.Form_Load();
+  form.state.ContentMode = 3;
+  int tile = 0;
+  for (auto _ : state) {
+    const Rect& r = form.model.at(Image1, tile).rect;
+    const auto hit = form.model.hitTest(r.left + r.width / 2, r.top + r.height / 2);
+    form.click(*hit);
+    tile = (tile + 1) % 26;
+  }
+}
+BENCHMARK(BM_TileClickToCue);
+
+void BM_HitTestOnly(benchmark::State& state) {
+  NullSound sound;
+  test::ScriptedWindows windows;
+  CuePlayer cue(QStringLiteral("/opt/kids-abc"), sound);
+  Form1 form(cue, windows);
+  form.Form_Load();
+  for (auto _ : state) benchmark::DoNotOptimize(form.model.hitTest(4000, 5600));
+}
+BENCHMARK(BM_HitTestOnly);
+
+}  // namespace
+}  // namespace kids
