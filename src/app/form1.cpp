@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "app/form1_catalogue.h"
+#include "learning/caption_speech.h"
 #include "learning/tiles.h"
 
 namespace kids {
@@ -9,6 +10,7 @@ namespace kids {
 Form1::Form1(CuePlayer& cue, Windows& windowSeam)
     : model(form1::makeCatalogue()), windows(windowSeam), cue_(cue) {
   learning::connectTiles(events_);
+  learning::connectCaptionSpeech(events_);
 }
 
 void Form1::Form_Load() {
