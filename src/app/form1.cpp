@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "app/form1_catalogue.h"
+#include "app/hover_help.h"
 #include "learning/caption_speech.h"
 #include "learning/tiles.h"
 
@@ -11,6 +12,7 @@ Form1::Form1(CuePlayer& cue, Windows& windowSeam)
     : model(form1::makeCatalogue()), windows(windowSeam), cue_(cue) {
   learning::connectTiles(events_);
   learning::connectCaptionSpeech(events_);
+  connectHoverHelp(events_);
 }
 
 void Form1::Form_Load() {
