@@ -6,8 +6,10 @@
 #include "app/mouse_buttons.h"
 #include "app/picture_store.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 namespace kids {
 
@@ -54,13 +56,20 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position() * kTwipsPerPixel;
-  if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
+  if (event->button() == Qt::LeftButton) {
+    leftPressedInside_ = true;
+    leftPressAt_ = event->position();
+    strayed_ = false;
+  }
   form_.mouseDown({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
   emit handled();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = event->position() * kTwipsPerPixel;
+  // A child who draws does not want a sentence spoken at every stroke; a shaky click still counts.
+  const int slack = QGuiApplication::styleHints()->startDragDistance();
+  if (leftPressedInside_ && (event->position() - leftPressAt_).manhattanLength() > slack) strayed_ = true;
   form_.mouseMove({Picture1, 0}, toMouseButton(event->buttons()), p.x(), p.y());
   emit handled();
 }
@@ -68,7 +77,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position() * kTwipsPerPixel;
   form_.mouseUp({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
-  if (event->button() == Qt::LeftButton && leftPressedInside_ && rect().contains(event->position().toPoint()))
+  if (event->button() == Qt::LeftButton && leftPressedInside_ && !strayed_ && rect().contains(event->position().toPoint()))
     form_.click({Picture1, 0});
   if (event->button() == Qt::LeftButton) leftPressedInside_ = false;
   emit handled();

@@ -38,6 +38,10 @@ class CanvasWidget : public QWidget {
   QImage strokes_;
   std::uint32_t pictureSerial_ = 0;
   bool leftPressedInside_ = false;
+  /// Where the left button went down, and whether the pointer has since strayed from it:
+  /// a press and release in place is a click on the card, a stroke is not.
+  QPointF leftPressAt_;
+  bool strayed_ = false;
 };
 
 }  // namespace kids
