@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Fills a media folder: every recording of texts.tsv spoken by espeak-ng, and the three
-# leaderboard files where none exists yet. Needs only bash, coreutils, espeak-ng and sox.
+# leaderboard files where none exists yet. Needs bash, coreutils, xargs, espeak-ng and sox.
 #
 #   prepare-media.sh <media-folder>
 #
@@ -69,7 +69,7 @@ check_row() {
 started=$(date +%s%N)
 for folder in "${folders[@]}"; do mkdir -p "$media/$folder"; done
 # Leftovers of an interrupted run.
-find "${folders[@]/#/$media/}" -maxdepth 1 -name '.*.wav' -delete
+for folder in "${folders[@]}"; do rm -f "$media/$folder"/.*.raw.wav "$media/$folder"/.*.part.wav; done
 
 jobs=()     # out, voice, text triples for espeak-ng
 copies=()   # source, target pairs
