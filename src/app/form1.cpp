@@ -3,7 +3,11 @@
 
 #include "app/form1_catalogue.h"
 #include "app/hover_help.h"
+#include "app/toolbar.h"
+#include "drawing/palette.h"
+#include "drawing/strokes.h"
 #include "learning/caption_speech.h"
+#include "learning/pinyin_chart.h"
 #include "learning/tiles.h"
 
 namespace kids {
@@ -13,6 +17,10 @@ Form1::Form1(CuePlayer& cue, Windows& windowSeam)
   learning::connectTiles(events_);
   learning::connectCaptionSpeech(events_);
   connectHoverHelp(events_);
+  toolbar::connectToolbar(events_);
+  learning::connectPinyinChart(events_);
+  drawing::connectPalette(events_);
+  drawing::connectStrokes(events_);
 }
 
 void Form1::Form_Load() {

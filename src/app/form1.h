@@ -11,6 +11,8 @@
 
 namespace kids {
 
+class CanvasSurface;
+
 class Form1 {
  public:
   /// Builds the catalogue and connects every subsystem's handlers; does not run start-up.
@@ -35,6 +37,8 @@ class Form1 {
   Form1State state;
   TimerBank timers;
   Windows& windows;
+  /// Where strokes are painted; set by the view, none without a display.
+  CanvasSurface* canvasSurface = nullptr;
 
  private:
   CuePlayer& cue_;

@@ -9,6 +9,7 @@
 #include "app/mouse_buttons.h"
 #include "app/picture_store.h"
 #include "app/pictures.h"
+#include "drawing/canvas_widget_surface.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -36,6 +37,7 @@ Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
   canvas_->setMouseTracking(true);
   setWindowIcon(QIcon(pictures.pixmap(pictures::kWindowIcon)));
   connect(canvas_, &CanvasWidget::handled, this, &Form1View::sync);
+  new CanvasWidgetSurface(form_, canvas_);  // strokes from the core land on the canvas
 
   for (int i = 0; i < 4; ++i) {
     const auto id = static_cast<TimerId>(i);

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// Strokes on the real canvas widget (offscreen): the pen colour lands where the mouse went, and
+// nowhere else, until the canvas gets a new picture.
+#include "support/rig.h"
+
+#include "app/canvas_widget.h"
+#include "app/form1_view.h"
+#include "app/picture_store.h"
+#include "app/toolbar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kids {
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+const QColor kMagenta(255, 0, 255);  // flower 17
+
+class CanvasStroke : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
+
+  void SetUp() override {
+    view_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view_));
+  }
+  void TearDown() override {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  }
+
+  /// The pointer moving over the canvas with no button held (the canvas tracks the mouse).
+  void hover(QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, canvas()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas(), &move);
+  }
+  /// A press on a flower of the window's palette, at the centre of its hit rectangle.
+  void pressFlower(int index, Qt::MouseButton button) {
+    const Rect& r = rig_.form.model.at(Image8, index).rect;
+    const QPoint centre((r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15);
+    QTest::mousePress(&view_, button, {}, centre);
+    QTest::mouseRelease(&view_, button, {}, centre);
+  }
+  CanvasWidget* canvas() { return view_.canvas(); }
+  QImage shot() { return canvas()->grab().toImage(); }
+
+  static QApplication* app_;
+  test::Rig rig_;
+  PictureStore pictures_;
+  Form1View view_{rig_.form, pictures_};
+};
+QApplication* CanvasStroke::app_ = nullptr;
+
+TEST_F(CanvasStroke, DrawsInThePenColourOnlyAlongTheStroke) {
+  pressFlower(17, Qt::RightButton);
+  EXPECT_EQ(rig_.form.state.PenColor, 0xFF00FFu);
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);  // the paint pointer, everywhere
+  rig_.form.state.Draw_width = 15;
+
+  const QImage before = shot();
+  for (QPoint p : {QPoint(120, 80), QPoint(120, 86), QPoint(120, 100), QPoint(30, 80), QPoint(230, 80)})
+    ASSERT_NE(before.pixelColor(p), kMagenta) << p.x() << "," << p.y();
+
+  hover({40, 80});
+  QTest::mousePress(canvas(), Qt::LeftButton, {}, {40, 80});
+  QTest::mouseMove(canvas(), {120, 80});
+  QTest::mouseMove(canvas(), {200, 80});
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {200, 80});
+  QTest::mouseMove(canvas(), {200, 160});  // released: no more ink
+
+  const QImage after = shot();
+  EXPECT_EQ(after.pixelColor(120, 80), kMagenta);
+  EXPECT_EQ(after.pixelColor(40, 80), kMagenta);   // from where the pointer last moved
+  EXPECT_EQ(after.pixelColor(120, 86), kMagenta);  // 15 px wide: 7 below the middle
+  EXPECT_EQ(after.pixelColor(204, 80), kMagenta);  // the round end
+  EXPECT_NE(after.pixelColor(120, 100), kMagenta);
+  EXPECT_NE(after.pixelColor(30, 80), kMagenta);
+  EXPECT_NE(after.pixelColor(230, 80), kMagenta);
+  EXPECT_NE(after.pixelColor(200, 130), kMagenta);
+  EXPECT_EQ(after.pixelColor(10, 160), before.pixelColor(10, 160));
+  EXPECT_TRUE(QGuiApplication::overrideCursor() != nullptr);
+}
+
+TEST_F(CanvasStroke, StrokeGoesOnOutsideTheCanvasClippedAndEndsWhereverReleased) {
+  pressFlower(9, Qt::LeftButton);  // blue
+  const QColor blue(0, 0, 255);
+  hover({230, 100});
+  QTest::mousePress(canvas(), Qt::LeftButton, {}, {230, 100});
+  QTest::mouseMove(canvas(), {330, 100});  // past the right edge (260 px wide)
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {330, 100});
+  const QImage after = shot();
+  EXPECT_EQ(after.size(), QSize(260, 175));
+  EXPECT_EQ(after.pixelColor(255, 100), blue);
+  EXPECT_FALSE(rig_.form.state.IsDrawing);
+}
+
+TEST_F(CanvasStroke, RightPressDrawsAndEndsPaintMode) {
+  pressFlower(2, Qt::LeftButton);
+  ASSERT_TRUE(rig_.form.state.paintMode);
+  hover({50, 50});
+  QTest::mousePress(canvas(), Qt::RightButton, {}, {50, 50});
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QTest::mouseMove(canvas(), {90, 50});
+  QTest::mouseRelease(canvas(), Qt::RightButton, {}, {90, 50});
+  EXPECT_EQ(shot().pixelColor(70, 50), QColor(0, 107, 0));
+}
+
+TEST_F(CanvasStroke, ANewPictureWipesTheStrokes) {
+  pressFlower(17, Qt::LeftButton);
+  hover({40, 80});
+  QTest::mousePress(canvas(), Qt::LeftButton, {}, {40, 80});
+  QTest::mouseMove(canvas(), {200, 80});
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {200, 80});
+  ASSERT_EQ(shot().pixelColor(120, 80), kMagenta);
+
+  toolbar::Image23_Click(rig_.form, 0);  // the number screen: the canvas shows the card of 1
+  view_.sync();
+  EXPECT_NE(shot().pixelColor(120, 80), kMagenta);
+}
+
+}  // namespace
+}  // namespace kids
