@@ -8,6 +8,7 @@
 #include "drawing/strokes.h"
 #include "learning/caption_speech.h"
 #include "learning/pinyin_chart.h"
+#include "learning/presentation.h"
 #include "learning/tiles.h"
 
 namespace kids {
@@ -17,6 +18,7 @@ Form1::Form1(CuePlayer& cue, Windows& windowSeam)
   learning::connectTiles(events_);
   learning::connectCaptionSpeech(events_);
   connectHoverHelp(events_);
+  learning::connectPresentation(events_);
   toolbar::connectToolbar(events_);
   learning::connectPinyinChart(events_);
   drawing::connectPalette(events_);

@@ -2,6 +2,7 @@
 // Hover highlights of the presentation buttons, and the help index, its pages and the back arrow.
 #include "app/hover_help.h"
 
+#include "app/element_arrays.h"
 #include "app/form1.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ struct TopicPage {
 
 /// The index lists its topics with gaps in the numbering; the pinyin topic is 7 with page 6.
 constexpr std::array<TopicPage, 6> kTopicPages = {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 6}}};
-
-/// Hides every element of an array; the help arrays have gaps, so absent indices are skipped.
-void hideAll(ElementModel& model, Group group) {
-  for (int i = 0; i <= model.lastIndex(group); ++i)
-    if (Element* e = model.find(group, i)) e->visible = false;
-}
 
 void openTopic(Form1& form, int topic) {
   const auto* entry = std::find_if(kTopicPages.begin(), kTopicPages.end(),

@@ -3,9 +3,12 @@
 #include "learning/caption_speech.h"
 
 #include "app/form1.h"
+#include "drawing/paint_mode.h"
+#include "drawing/strokes.h"
 #include "sound/sound_names.h"
 
 #include <array>
+#include <utility>
 
 namespace kids::learning {
 
@@ -79,6 +82,15 @@ void chooseFirstNumberIfNone(Form1& form) {
   if (form.state.ContentMode == kNumberScreen && form.state.CurrentItem == -1) form.state.CurrentItem = 0;
 }
 
+/// A left press in paint mode gives the caption the pen colour; any other button ends paint mode.
+void paintPress(Form1& form, Group caption, MouseButton button) {
+  if (button != MouseButton::Left) {
+    drawing::endPaintMode(form);
+  } else if (drawing::paintModeOn(form)) {
+    form.model.at(caption).foreColor = drawing::toRgb(form.state.PenColor);
+  }
+}
+
 }  // namespace
 
 void Label1_Click(Form1& form) { speak(form, Caption1); }
@@ -97,7 +109,23 @@ void Picture1_Click(Form1& form) { speak(form, Canvas); }
 void Image2_Click(Form1& form, std::int16_t) { speak(form, LetterPicture); }
 void Image6_Click(Form1& form, std::int16_t) { speak(form, NumberPicture); }
 
+void Label1_MouseDown(Form1& form, MouseButton Button) { paintPress(form, Label1, Button); }
+void Label2_MouseDown(Form1& form, MouseButton Button) { paintPress(form, Label2, Button); }
+void Label3_MouseDown(Form1& form, MouseButton Button) { paintPress(form, Label3, Button); }
+void Label4_MouseDown(Form1& form, MouseButton Button) { paintPress(form, Label4, Button); }
+void Label5_MouseDown(Form1& form, MouseButton Button) { paintPress(form, Label5, Button); }
+void Label6_MouseDown(Form1& form, MouseButton Button) { paintPress(form, Label6, Button); }
+
 void connectCaptionSpeech(EventRouter& events) {
+  using Press = void (*)(Form1&, MouseButton);
+  const std::array<std::pair<Group, Press>, 6> presses = {{
+      {Label1, Label1_MouseDown}, {Label2, Label2_MouseDown}, {Label3, Label3_MouseDown},
+      {Label4, Label4_MouseDown}, {Label5, Label5_MouseDown}, {Label6, Label6_MouseDown}}};
+  for (auto [label, press] : presses) {
+    events.onMouseDown(label, [press](Form1& form, std::int16_t, MouseButton button, double, double) {
+      press(form, button);
+    });
+  }
   events.onClick(Label1, [](Form1& form, std::int16_t) { Label1_Click(form); });
   events.onClick(Label2, [](Form1& form, std::int16_t) { Label2_Click(form); });
   events.onClick(Label3, [](Form1& form, std::int16_t) { Label3_Click(form); });

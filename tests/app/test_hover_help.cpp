@@ -88,5 +88,56 @@ TEST(HelpPages, EveryTopicOpensItsPageOverTheIndex) {
   }
 }
 
+TEST(HelpWalk, TopicsLightUpOpenTheirPagesAndTheArrowLeadsBack) {
+  test::Rig rig;
+  Form1& form = rig.form;
+  ElementModel& m = form.model;
+  form.click({Image23, 2});  // the toolbar's help button
+  ASSERT_TRUE(m.at(Image16).visible);
+
+  // Sliding along the topics lights one caption at a time; a lit caption takes the clicks.
+  EXPECT_EQ(moveOnto(form, Label12, 1), (ElementId{Label12, 1}));
+  EXPECT_EQ(visibleIndices(m, Image17), std::vector<int>{1});
+  auto [x1, y1] = centre(m, Label12, 1);
+  EXPECT_EQ(m.hitTest(x1, y1), (ElementId{Image17, 1}));
+  moveOnto(form, Label12, 0);
+  EXPECT_EQ(visibleIndices(m, Image17), std::vector<int>{0});
+  // Off the topics onto the index picture: all out.
+  EXPECT_EQ(moveTo(form, 1500, 1500), (ElementId{Image16, 0}));
+  EXPECT_TRUE(visibleIndices(m, Image17).empty());
+
+  // The sixth topic opens page 6, laid exactly over the index.
+  moveOnto(form, Label12, 7);
+  EXPECT_EQ(clickAt(form, centre(m, Image17, 7).first, centre(m, Image17, 7).second), (ElementId{Image17, 7}));
+  EXPECT_EQ(visibleIndices(m, Image18), std::vector<int>{6});
+  EXPECT_EQ(m.at(Image18, 6).rect, m.at(Image16).rect);
+
+  // The back arrow turns red under the pointer and green again over the page.
+  auto [ax, ay] = centre(m, Label13);
+  EXPECT_EQ(moveTo(form, ax, ay), (ElementId{Label13, 0}));
+  EXPECT_TRUE(m.at(Image20).visible);
+  EXPECT_EQ(moveTo(form, 3000, 3000), (ElementId{Image18, 6}));
+  EXPECT_FALSE(m.at(Image20).visible);
+
+  // Back: the page and the arrow go, the index shows, the caption of the topic just read stays lit.
+  moveTo(form, ax, ay);
+  EXPECT_EQ(clickAt(form, ax, ay), (ElementId{Image20, 0}));
+  EXPECT_TRUE(visibleIndices(m, Image18).empty());
+  EXPECT_FALSE(m.at(Image20).visible);
+  EXPECT_FALSE(m.at(Label13).visible);
+  EXPECT_EQ(visibleIndices(m, Image17), std::vector<int>{7});
+  EXPECT_EQ(moveTo(form, 1500, 1500), (ElementId{Image16, 0}));
+}
+
+TEST(HelpWalk, TheUncoveredEdgeOfAHotAreaOpensTheSamePageAsItsLitCaption) {
+  test::Rig rig;
+  Form1& form = rig.form;
+  form.click({Image23, 2});
+  moveOnto(form, Label12, 7);
+  // The hot area reaches further right than the lit caption above it.
+  EXPECT_EQ(clickAt(form, 8250, 5000), (ElementId{Label12, 7}));
+  EXPECT_EQ(visibleIndices(form.model, Image18), std::vector<int>{6});
+}
+
 }  // namespace
 }  // namespace kids

@@ -98,5 +98,59 @@ TEST(CaptionSpeech, TheNumberChosenStaysChosen) {
   EXPECT_EQ(rig.takeCues(), (QStringList{"/Numbers/Han_1.wav", "/Numbers/Basic_1.wav"}));
 }
 
+/// Paint mode on with the red pen, by a press on the first flower.
+void pickRedPen(Form1& form) {
+  form.mouseDown({Image8, 0}, MouseButton::Left, 0, 0);
+  ASSERT_TRUE(form.state.paintMode);
+}
+
+constexpr Rgb kRed{255, 0, 0};
+
+TEST(CaptionPaint, ALeftPressInPaintModeGivesEveryCaptionThePenColour) {
+  for (Group caption : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+    test::Rig rig;
+    pickRedPen(rig.form);
+    const Rgb before = rig.form.model.at(caption).foreColor;
+    ASSERT_NE(before, kRed);
+    rig.form.mouseDown({caption, 0}, MouseButton::Left, 0, 0);
+    EXPECT_EQ(rig.form.model.at(caption).foreColor, kRed) << elementName({caption, 0}).toStdString();
+    EXPECT_TRUE(rig.form.state.paintMode);
+  }
+}
+
+TEST(CaptionPaint, AnyOtherButtonLeavesTheColourAndEndsPaintMode) {
+  for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+    test::Rig rig;
+    pickRedPen(rig.form);
+    const Rgb before = rig.form.model.at(Label3).foreColor;
+    rig.form.mouseDown({Label3, 0}, button, 0, 0);
+    EXPECT_EQ(rig.form.model.at(Label3).foreColor, before);
+    EXPECT_FALSE(rig.form.state.paintMode);
+  }
+}
+
+TEST(CaptionPaint, ALeftPressOutsidePaintModeChangesNothing) {
+  test::Rig rig;
+  rig.form.state.PenColor = 0x0000ff;  // red, but no flower pressed
+  const Rgb before = rig.form.model.at(Label3).foreColor;
+  rig.form.mouseDown({Label3, 0}, MouseButton::Left, 0, 0);
+  EXPECT_EQ(rig.form.model.at(Label3).foreColor, before);
+  EXPECT_FALSE(rig.form.state.paintMode);
+}
+
+TEST(CaptionPaint, AClickInPaintModeRecoloursAndSpeaksAndTheColourOutlastsTheNextItem) {
+  test::Rig rig;
+  Form1& form = rig.form;
+  form.state.ContentMode = 3;
+  pickRedPen(form);
+  form.mouseDown({Label1, 0}, MouseButton::Left, 0, 0);
+  form.mouseUp({Label1, 0}, MouseButton::Left, 0, 0);
+  form.click({Label1, 0});
+  EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_A.wav"});
+  learning::Image1_Click(form, 1);
+  EXPECT_EQ(form.model.at(Label1).caption, "B");
+  EXPECT_EQ(form.model.at(Label1).foreColor, kRed);
+}
+
 }  // namespace
 }  // namespace kids
