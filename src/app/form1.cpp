@@ -3,12 +3,13 @@
 
 #include "app/form1_catalogue.h"
 #include "app/hover_help.h"
+#include "competitions/sorting_race.h"
+#include "competitions/typing_race.h"
 #include "app/toolbar.h"
 #include "drawing/palette.h"
 #include "drawing/strokes.h"
 #include "learning/caption_speech.h"
 #include "learning/pinyin_chart.h"
-#include "learning/presentation.h"
 #include "learning/tiles.h"
 
 namespace kids {
@@ -18,7 +19,8 @@ Form1::Form1(CuePlayer& cue, Windows& windowSeam)
   learning::connectTiles(events_);
   learning::connectCaptionSpeech(events_);
   connectHoverHelp(events_);
-  learning::connectPresentation(events_);
+  competitions::connectSortingRace(events_);
+  competitions::connectTypingRace(events_);
   toolbar::connectToolbar(events_);
   learning::connectPinyinChart(events_);
   drawing::connectPalette(events_);

@@ -6,6 +6,7 @@
 #include "app/form1_view.h"
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
+#include "competitions/typing_start_dialog.h"
 #include "sound/media_folder.h"
 #include "sound/play_cue.h"
 #include "sound/qt_sound_output.h"
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
   kids::PictureStore pictures;
   kids::Form1View view(form, pictures);
   windows.setMainWindow(&view);
+  windows.setFactory(kids::FormId::TypingStart,
+                     [&](QWidget* parent) { kids::competitions::openTypingStart(pictures, parent); });
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = view.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// The typing race and the keys of the learning screens: ticks, crosses, the clock and the end.
+#include "support/rig.h"
+
+#include "competitions/typing_race.h"
+
+#include <gtest/gtest.h>
+
+namespace kids {
+namespace {
+
+/// A race as the toolbar leaves it once the typing-start window has closed.
+void startRace(Form1& form) {
+  form.state.gameTime = 0;
+  form.timers.setEnabled(TimerId::Timer3, true);
+  form.model.show(Label10);
+  form.state.key_Game = true;
+  form.state.key_ABC = 65;
+}
+
+QString display(const Form1& form) { return form.model.at(Label10).caption; }
+
+TEST(TypingRace, AWrongKeyOnlyShowsACross) {
+  test::Rig rig;
+  startRace(rig.form);
+  rig.form.keyDown('A');
+  EXPECT_EQ(display(rig.form), "√");
+  EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_a.wav"});
+  for (int key : {int{'C'}, int{'Z'}, int{'A'}, int{'1'}, 98 /* keypad 2 */}) {
+    rig.form.keyDown(key);
+    EXPECT_EQ(display(rig.form), "×") << key;
+    EXPECT_EQ(rig.form.state.key_ABC, 'B') << key;
+  }
+  EXPECT_TRUE(rig.takeCues().isEmpty());
+  EXPECT_EQ(rig.form.state.CurrentItem, 0);
+}
+
+TEST(TypingRace, EachRightLetterShowsItsCardOnTheCurrentLetterScreen) {
+  test::Rig rig;
+  rig.form.state.ContentMode = 3;
+  startRace(rig.form);
+  rig.form.keyDown('A');
+  rig.form.keyDown('B');
+  EXPECT_EQ(rig.form.model.at(Label1).caption, "B");
+  EXPECT_EQ(rig.form.state.CurrentItem, 1);
+  EXPECT_EQ(rig.takeCues(), (QStringList{"/Alphabets/Basic_A.wav", "/Alphabets/Basic_B.wav"}));
+}
+
+TEST(TypingRace, TheClockCountsWholeSecondsInTheDisplay) {
+  test::Rig rig;
+  startRace(rig.form);
+  rig.form.tick(TimerId::Timer3);
+  EXPECT_EQ(display(rig.form), "1秒");
+  rig.form.state.gameTime = 56;
+  rig.form.tick(TimerId::Timer3);
+  EXPECT_EQ(display(rig.form), "57秒");
+  rig.form.state.gameTime = 999999;
+  rig.form.tick(TimerId::Timer3);
+  EXPECT_EQ(rig.form.state.gameTime, 0);
+  EXPECT_EQ(display(rig.form), "0秒");
+}
+
+// --- learning side, outside a race ----------------------------------------------------------
+
+TEST(LearningKeys, DigitKeysPickTheNumbersOneToNineOnTheNumberScreen) {
+  test::Rig rig;
+  rig.form.state.ContentMode = 2;
+  for (int key = '1'; key <= '9'; ++key) {
+    rig.form.keyDown(key);
+    EXPECT_EQ(rig.form.state.CurrentItem, key - '1');
+    EXPECT_EQ(rig.form.model.at(Label1).caption, QString(QChar(key)));
+    EXPECT_EQ(rig.takeCues(), QStringList{QStringLiteral("/Numbers/Han_%1.wav").arg(key - '0')});
+  }
+  rig.form.keyDown('0');
+  rig.form.keyDown('B');  // letters pick nothing on the number screen
+  EXPECT_EQ(rig.form.state.CurrentItem, 8);
+  EXPECT_TRUE(rig.takeCues().isEmpty());
+}
+
+TEST(LearningKeys, KeypadDigitsPickNothing) {
+  for (int mode : {1, 2, 3, 4}) {
+    test::Rig rig;
+    rig.form.state.ContentMode = mode;
+    rig.form.state.CurrentItem = 4;
+    for (int key = 96; key <= 105; ++key) rig.form.keyDown(key);
+    EXPECT_TRUE(rig.takeCues().isEmpty()) << "mode " << mode;
+    if (mode == 2) EXPECT_EQ(rig.form.state.CurrentItem, 4);
+  }
+}
+
+TEST(LearningKeys, ALetterKeyPicksItsLetterWhenNoRaceRuns) {
+  test::Rig rig;
+  rig.form.state.ContentMode = 4;
+  rig.form.model.at(Label10).caption = QStringLiteral("37秒");
+  rig.form.keyDown('G');
+  EXPECT_EQ(rig.form.model.at(Label1).caption, "Gg");
+  EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_G.wav"});
+  // No race state moves, and the hidden display keeps its text for the next race.
+  EXPECT_EQ(rig.form.state.key_ABC, 0);
+  EXPECT_FALSE(rig.form.state.key_Game);
+  EXPECT_EQ(display(rig.form), "37秒");
+}
+
+TEST(LearningKeys, KeysBelowTheLettersPickNothing) {
+  test::Rig rig;
+  rig.form.state.CurrentItem = 3;
+  for (int key : {13, 32, int{'0'}, int{'5'}}) rig.form.keyDown(key);
+  EXPECT_EQ(rig.form.state.CurrentItem, 3);
+  EXPECT_TRUE(rig.takeCues().isEmpty());
+}
+
+}  // namespace
+}  // namespace kids
