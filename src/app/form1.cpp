@@ -10,6 +10,7 @@
 #include "drawing/strokes.h"
 #include "learning/caption_speech.h"
 #include "learning/pinyin_chart.h"
+#include "learning/presentation.h"
 #include "learning/tiles.h"
 
 namespace kids {
@@ -21,6 +22,7 @@ Form1::Form1(CuePlayer& cue, Windows& windowSeam)
   connectHoverHelp(events_);
   competitions::connectSortingRace(events_);
   competitions::connectTypingRace(events_);
+  learning::connectPresentation(events_);
   toolbar::connectToolbar(events_);
   learning::connectPinyinChart(events_);
   drawing::connectPalette(events_);
