@@ -17,6 +17,7 @@ struct Form1State {
   std::int32_t key_ABC = 0;         ///< key code the typing race expects next (65 = "A"), 0 = no race
   std::int32_t gameTime = 0;        ///< race clock (tenths when sorting, seconds when typing)
   bool gameWin = false;             ///< the race just finished made the leaderboard
+  QString xingming;                 ///< name the last winner typed (name-entry window)
   std::int32_t ContentMode = 1;     ///< 1 small letters, 2 numbers, 3 capitals, 4 pairs, 5 finals, 0 initials
   std::int32_t CurrentItem = -1;    ///< item shown on the learning screen, -1 = none yet
   QString PinyinSoundName;          ///< pinyin part of the chart item shown last

@@ -6,7 +6,10 @@
 #include "app/form1_view.h"
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
+#include "competitions/leaderboard_dialog.h"
+#include "competitions/name_entry_dialog.h"
 #include "competitions/typing_start_dialog.h"
+#include "options/options_dialog.h"
 #include "sound/media_folder.h"
 #include "sound/play_cue.h"
 #include "sound/qt_sound_output.h"
@@ -50,6 +53,11 @@ int main(int argc, char* argv[]) {
   windows.setMainWindow(&view);
   windows.setFactory(kids::FormId::TypingStart,
                      [&](QWidget* parent) { kids::competitions::openTypingStart(pictures, parent); });
+  windows.setFactory(kids::FormId::Options, [&](QWidget* parent) { kids::options::openOptions(form, pictures, parent); });
+  windows.setFactory(kids::FormId::NameEntry,
+                     [&](QWidget* parent) { kids::competitions::openNameEntry(form, pictures, parent); });
+  windows.setFactory(kids::FormId::Leaderboard,
+                     [&](QWidget* parent) { kids::competitions::openLeaderboard(form, pictures, parent); });
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = view.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());

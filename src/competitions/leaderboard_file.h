@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The leaderboard files' text: parsing bytes into nine entries, ranking a race time, and
+// writing the nine entries back as bytes. No file access here (see leaderboard_store.h).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace kids::competitions {
+
+inline constexpr int kRanks = 9;
+
+/// One rank of a leaderboard, as the file holds it.
+struct LeaderboardEntry {
+  QString name;
+  QString timeText;  ///< kept character for character while the entry only moves
+  friend bool operator==(const LeaderboardEntry&, const LeaderboardEntry&) = default;
+};
+
+/// Rank 1 (the fastest) first.
+using Leaderboard = std::array<LeaderboardEntry, kRanks>;
+
+/// What a parse found: the entries, and whether every rank line was there.
+struct ParsedLeaderboard {
+  Leaderboard entries;
+  bool complete = false;  ///< header and all nine rank lines found, every byte valid GBK
+};
+
+/// The entry that stands in for a rank the file lacks. Its time is so slow that any real
+/// race beats it, so a damaged file fills up with real results again.
+LeaderboardEntry placeholderEntry();
+
+/// The decimal number at the start of a time text ("23.50" → 23.5); 0 when it has none.
+double timeValue(QStringView timeText);
+/// A race time as a new entry stores it: plain decimal, "." point, no trailing zeros, no exponent.
+QString timeText(double raceTime);
+
+/// The text with every rank marker ("第5名") inside it disguised by a full-width digit
+/// ("第５名"), so a field can never be taken for another rank's line.
+QString withoutRankMarkers(QString text);
+
+/// Decodes GBK bytes; bytes that are not GBK become "?" so the text encodes back as shown.
+QString decodeGbk(QByteArrayView bytes, bool* clean = nullptr);
+/// Encodes text as GBK; characters GBK lacks become "?".
+QByteArray encodeGbk(QStringView text);
+/// True when GBK can hold every character of the text.
+bool gbkCanEncode(QStringView text);
+
+/// Parses a leaderboard file's bytes. Rank lines are looked for after the header (anywhere
+/// when there is none), in any order. Ranks whose line is missing or broken are left out,
+/// the others close up, and placeholder entries fill the last ranks. Fields that hold a rank
+/// marker are disguised (withoutRankMarkers), so the entries always write back and read back
+/// the same.
+ParsedLeaderboard parseLeaderboard(QByteArrayView bytes, QStringView header);
+/// The whole file: header, nine rank lines, an empty line; CR LF throughout; GBK.
+QByteArray formatLeaderboard(const Leaderboard& entries, QStringView header);
+
+/// A race time qualifies when it is no slower than rank 9.
+bool qualifies(const Leaderboard& entries, double raceTime);
+/// Places a qualifying race at its rank, above every stored entry of equal time; the old
+/// rank 9 drops out. A race that does not qualify leaves the entries unchanged.
+Leaderboard insertEntry(Leaderboard entries, double raceTime, const QString& name);
+
+}  // namespace kids::competitions

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// Form4 on Qt Widgets: real option buttons in framed groups, push buttons and the pen line.
+#pragma once
+
+#include "competitions/small_window.h"
+#include "options/options_window.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace kids {
+class Form1;
+}
+
+namespace kids::options {
+
+/// Line1: a black horizontal line as thick as the pen.
+class PenLine : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PenLine(QWidget* parent);
+  void setLineWidth(int width);
+  int lineWidth() const { return width_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int width_ = 1;
+};
+
+class OptionsDialog : public competitions::SmallWindow {
+  Q_OBJECT
+ public:
+  OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner);
+
+  /// Option1 to Option6, by number (1 to 6).
+  QRadioButton* option(int number) const { return options_.at(static_cast<std::size_t>(number - 1)); }
+  /// Command1 to Command5, by number (1 to 5).
+  QPushButton* command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
+  PenLine* line() const { return line_; }
+
+ private:
+  QGroupBox* addFrame(const Rect& twips, const QString& title);
+  QRadioButton* addOption(QGroupBox* frame, const Rect& twips, const QString& text);
+  QPushButton* addCommand(QGroupBox* frame, const Rect& twips, const QString& text, std::function<void()> action);
+  void readSelection();
+
+  Form1& form_;
+  OptionsWindow window_;
+  std::array<QRadioButton*, 6> options_{};
+  std::array<QPushButton*, 5> commands_{};
+  PenLine* line_ = nullptr;
+};
+
+/// Opens the options window modally; returns when it has closed.
+void openOptions(Form1& form, PictureStore& pictures, QWidget* parent);
+
+}  // namespace kids::options

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The options window on the offscreen platform: its layout, its buttons and its two pictures.
+#include "app/picture_store.h"
+#include "options/options_dialog.h"
+#include "support/rig.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kids::options {
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+class OptionsDialogTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
+  static QApplication* app_;
+  PictureStore pictures;
+  test::Rig rig;
+};
+QApplication* OptionsDialogTest::app_ = nullptr;
+
+const QPoint kCross = competitions::SmallWindow::pixels({4560, 120, 360, 345}).center();
+const QPoint kOk = competitions::SmallWindow::pixels({3600, 4800, 1110, 420}).center();
+
+TEST_F(OptionsDialogTest, IsLaidOutFromTheStateWithRealButtons) {
+  rig.form.state.Option2_Abc = 3;
+  OptionsDialog dialog(rig.form, pictures, nullptr);
+  EXPECT_EQ(dialog.size(), QSize(340, 369));
+  EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(dialog.option(2)->isChecked());  // Chinese numbers
+  EXPECT_TRUE(dialog.option(5)->isChecked());  // "朗读汉字"
+  EXPECT_EQ(dialog.option(4)->text(), "朗读英语单词");
+  EXPECT_EQ(dialog.line()->lineWidth(), 10);
+
+  auto* frame2 = qobject_cast<QGroupBox*>(dialog.option(4)->parentWidget());
+  ASSERT_NE(frame2, nullptr);
+  EXPECT_EQ(frame2->title(), "字母学习");
+  EXPECT_EQ(frame2->geometry(), QRect(24, 112, 289, 81));
+  EXPECT_EQ(dialog.option(4)->geometry(), QRect(144, 16, 113, 25));
+  EXPECT_EQ(frame2->palette().color(QPalette::Window), QColor(175, 213, 174));
+  EXPECT_EQ(dialog.command(1)->palette().color(QPalette::Button), QColor(175, 213, 174));
+  EXPECT_EQ(dialog.command(1)->text(), "变粗");
+  EXPECT_EQ(dialog.command(3)->text(), "敲字母");
+}
+
+TEST_F(OptionsDialogTest, WidthButtonsActAtOnceAndTheCrossKeepsTheVoices) {
+  rig.form.state.Draw_width = 14;
+  OptionsDialog dialog(rig.form, pictures, nullptr);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QTest::mouseClick(dialog.command(1), Qt::LeftButton);
+  EXPECT_EQ(rig.form.state.Draw_width, 15);
+  EXPECT_EQ(dialog.line()->lineWidth(), 15);
+  QTest::mouseClick(dialog.command(1), Qt::LeftButton);
+  EXPECT_EQ(rig.windows.messages, QStringList{"已经是最宽了！"});
+  QTest::mouseClick(dialog.command(2), Qt::LeftButton);
+  EXPECT_EQ(dialog.line()->lineWidth(), 14);
+
+  dialog.option(1)->click();
+  dialog.option(6)->click();
+  QTest::mouseClick(&dialog, Qt::LeftButton, {}, kCross);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(rig.form.state.Option1_Number, 2);
+  EXPECT_EQ(rig.form.state.Option2_Abc, 1);
+  EXPECT_EQ(rig.form.state.Draw_width, 14);
+}
+
+TEST_F(OptionsDialogTest, OkWritesTheVoices) {
+  OptionsDialog dialog(rig.form, pictures, nullptr);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.option(1)->click();
+  dialog.option(6)->click();
+  QTest::mouseClick(&dialog, Qt::LeftButton, {}, kOk);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(rig.form.state.Option1_Number, 1);
+  EXPECT_EQ(rig.form.state.Option2_Abc, 4);
+}
+
+TEST_F(OptionsDialogTest, LeaderboardButtonsOpenTheBoardOverTheWindow) {
+  rig.form.state.gameTime = 99;
+  OptionsDialog dialog(rig.form, pictures, nullptr);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QTest::mouseClick(dialog.command(4), Qt::LeftButton);
+  EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::Leaderboard});
+  EXPECT_EQ(rig.form.state.WhichGame, 1);
+  EXPECT_EQ(rig.form.state.gameTime, 0);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace kids::options
