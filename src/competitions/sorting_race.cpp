@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "drawing/paint_mode.h"
+#include "drawing/strokes.h"
 #include "sound/sound_names.h"
 
 #include <array>
@@ -89,8 +90,9 @@ void switchSet(Form1& form, TileSet next) {
 }
 
 /// The 26th item is placed. Only a race the clock timed from a shuffle goes to the
-/// leaderboard: a board laid out in order, or one whose clock was stopped or reset, would
-/// ask for a name and then record nothing (or record another race's time).
+/// leaderboard: a board laid out in order, or one whose clock was stopped (leaderboard
+/// button, typing race), would ask for a name and then record nothing, or record the
+/// seconds of a typing race as tenths.
 void finishRace(Form1& form, TileSet lastSet) {
   const bool timed = form.timers.enabled(TimerId::Timer1) && form.state.gameTime > 0;
   form.timers.setEnabled(TimerId::Timer1, false);
@@ -99,11 +101,6 @@ void finishRace(Form1& form, TileSet lastSet) {
     return;
   }
   (void)lastSet;  // the leaderboard offer is connected with the leaderboard files
-}
-
-Rgb rgbOf(std::uint32_t colour) {
-  return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-          static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
 }
 
 }  // namespace
@@ -191,7 +188,7 @@ void Label7_MouseDown(Form1& form, std::int16_t Index, MouseButton Button) {
     drawing::endPaintMode(form);
     return;
   }
-  if (drawing::paintModeOn(form)) form.model.at(Label7, Index).foreColor = rgbOf(form.state.PenColor);
+  if (drawing::paintModeOn(form)) form.model.at(Label7, Index).foreColor = drawing::toRgb(form.state.PenColor);
 }
 
 void Timer1_Timer(Form1& form) {
