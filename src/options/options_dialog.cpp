@@ -108,9 +108,9 @@ QGroupBox* OptionsDialog::addFrame(const Rect& twips, const QString& title) {
 }
 
 QRadioButton* OptionsDialog::addOption(QGroupBox* frame, const Rect& twips, const QString& text) {
+  // Transparent over its frame, which has the same face colour, so the frame's line stays whole.
   auto* button = new QRadioButton(text, frame);
   button->setGeometry(pixels(twips));
-  paintFace(button);
   return button;
 }
 
