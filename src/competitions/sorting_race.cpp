@@ -2,6 +2,7 @@
 #include "competitions/sorting_race.h"
 
 #include "app/form1.h"
+#include "competitions/finish_flow.h"
 #include "drawing/paint_mode.h"
 #include "drawing/strokes.h"
 #include "sound/sound_names.h"
@@ -100,7 +101,7 @@ void finishRace(Form1& form, TileSet lastSet) {
     form.windows.messageBox(kUntimedNote);
     return;
   }
-  (void)lastSet;  // the leaderboard offer is connected with the leaderboard files
+  finishFlow(form, leaderboardOf(lastSet), form.state.gameTime / 10.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "competitions/typing_race.h"
 
 #include "app/form1.h"
+#include "competitions/finish_flow.h"
 #include "learning/tiles.h"
 
 #include <cstdint>
@@ -36,6 +37,7 @@ void endRace(Form1& form) {
   form.timers.setEnabled(TimerId::Timer3, false);
   form.state.key_ABC = 0;
   form.state.WhichGame = kTypingBoard;
+  finishFlow(form, kTypingBoard, form.state.gameTime);
 }
 
 /// A running race takes the expected letter with a tick and anything else with a cross.

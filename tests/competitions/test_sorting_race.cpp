@@ -2,7 +2,9 @@
 // The sorting board: set switches, the deal, right and wrong tile clicks, the cue and the clock.
 #include "support/rig.h"
 
+#include "competitions/leaderboard_store.h"
 #include "competitions/sorting_race.h"
+#include "leaderboard_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +340,103 @@ TEST_F(DealtBoard, AnotherButtonEndsPaintModeWithoutColouring) {
   EXPECT_EQ(form.model.at(Label7, 5).foreColor, kShuffled);
   form.mouseDown({Label7, 5}, MouseButton::Left, 10, 10);  // paint mode is off now
   EXPECT_EQ(form.model.at(Label7, 5).foreColor, kShuffled);
+}
+
+// --- the end of a race ----------------------------------------------------------------------
+
+/// A leaderboard whose rank 9 stands at 90 seconds.
+void installBoard(const test::MediaRig& rig, int number) {
+  Leaderboard entries;
+  for (int rank = 0; rank < kRanks; ++rank) entries[static_cast<std::size_t>(rank)] = {"Kid", QString::number(10 * (rank + 1))};
+  ASSERT_TRUE(writeLeaderboard(rig.dir.path(), *leaderboardKind(number), entries));
+}
+
+/// Clicks every target in turn, wherever it stands.
+void placeAll(Form1& form, TileSet set) {
+  for (int k = 1; k <= 26; ++k) {
+    const int at = positionOf(form, itemText(set, k));
+    ASSERT_GE(at, 0) << "item " << k;
+    Label7_Click(form, static_cast<std::int16_t>(at));
+  }
+}
+
+struct FinishCase {
+  const char* name;
+  TileSet set;
+  std::int32_t clock;  // tenths when the last tile is placed
+  int leaderboard;
+  bool qualifies;
+};
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+
+class TimedFinish : public testing::TestWithParam<FinishCase> {};
+
+TEST_P(TimedFinish, OffersTheRaceTimeToItsLeaderboard) {
+  const FinishCase& c = GetParam();
+  test::MediaRig rig;
+  installBoard(rig, c.leaderboard);
+  rig.form.model.at(Label7, 0).caption = itemText(c.set, 1);
+  Image12_Click(rig.form, seeded(11));
+  rig.form.state.gameTime = c.clock;
+  placeAll(rig.form, c.set);
+
+  EXPECT_EQ(rig.form.state.SortProgress, 26);
+  EXPECT_FALSE(rig.form.timers.enabled(TimerId::Timer1));
+  EXPECT_EQ(rig.form.state.WhichGame, c.leaderboard);
+  EXPECT_EQ(rig.form.state.gameWin, c.qualifies);
+  EXPECT_EQ(rig.form.state.gameTime, c.clock) << "the name entry shows the raw clock";
+  if (c.qualifies) {
+    EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::NameEntry});
+    EXPECT_TRUE(rig.windows.messages.isEmpty());
+  } else {
+    EXPECT_TRUE(rig.windows.opened.empty());
+    EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，你的成绩没有进入排行榜！"});
+  }
+  // After the 26th item every click changes nothing.
+  const QStringList texts = tileTexts(rig.form);
+  for (int i = 0; i < 26; ++i) Label7_Click(rig.form, static_cast<std::int16_t>(i));
+  EXPECT_EQ(tileTexts(rig.form), texts);
+  EXPECT_EQ(rig.windows.opened.size() + static_cast<std::size_t>(rig.windows.messages.size()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, TimedFinish,
+    testing::Values(FinishCase{"NumbersIn23_4s", TileSet::Numbers, 234, 1, true},
+                    FinishCase{"CapitalsIn90s", TileSet::Capitals, 900, 2, true},
+                    FinishCase{"SmallsIn12s", TileSet::Smalls, 120, 2, true},
+                    FinishCase{"NumbersTooSlow", TileSet::Numbers, 901, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UntimedFinish, ABoardSortedWithoutAShuffleAsksForNoName) {
+  test::MediaRig rig;
+  installBoard(rig, 2);
+  Image13_Click(rig.form);  // capitals, in order, clock stopped at 0
+  placeAll(rig.form, TileSet::Capitals);
+  EXPECT_EQ(rig.form.state.SortProgress, 26);
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(rig.form.model.at(Label7, i).foreColor, kBlue);
+  EXPECT_TRUE(rig.windows.opened.empty());
+  ASSERT_EQ(rig.windows.messages.size(), 1);
+  EXPECT_TRUE(rig.windows.messages.front().contains(QStringLiteral("没有计时")));
+}
+
+TEST(UntimedFinish, ARaceWhoseClockWasTakenAsksForNoName) {
+  for (const bool typingRaceInBetween : {false, true}) {
+    test::MediaRig rig;
+    installBoard(rig, 1);
+    Image12_Click(rig.form, seeded(5));
+    if (typingRaceInBetween) {
+      // A typing race stops the sorting clock and leaves its own seconds in the shared clock.
+      rig.form.timers.setEnabled(TimerId::Timer1, false);
+      rig.form.state.gameTime = 37;
+    } else {
+      rig.form.state.gameTime = 150;
+      Image15_Click(rig.form);
+      rig.windows.opened.clear();
+    }
+    placeAll(rig.form, TileSet::Numbers);
+    EXPECT_TRUE(rig.windows.opened.empty()) << typingRaceInBetween;
+    EXPECT_EQ(rig.windows.messages.size(), 1) << typingRaceInBetween;
+  }
 }
 
 }  // namespace

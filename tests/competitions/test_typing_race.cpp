@@ -2,7 +2,9 @@
 // The typing race and the keys of the learning screens: ticks, crosses, the clock and the end.
 #include "support/rig.h"
 
+#include "competitions/leaderboard_store.h"
 #include "competitions/typing_race.h"
+#include "leaderboard_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,49 @@ TEST(TypingRace, TheClockCountsWholeSecondsInTheDisplay) {
   rig.form.tick(TimerId::Timer3);
   EXPECT_EQ(rig.form.state.gameTime, 0);
   EXPECT_EQ(display(rig.form), "0秒");
+}
+
+using competitions::Leaderboard;
+using competitions::kRanks;
+
+/// A typing leaderboard whose rank 9 stands at 90 seconds.
+void installTypingBoard(const test::MediaRig& rig) {
+  Leaderboard entries;
+  for (int rank = 0; rank < kRanks; ++rank) entries[static_cast<std::size_t>(rank)] = {"Kid", QString::number(10 * (rank + 1))};
+  ASSERT_TRUE(competitions::writeLeaderboard(rig.dir.path(), *competitions::leaderboardKind(3), entries));
+}
+
+TEST(TypingRace, TwentySixRightKeysEndTheRaceAndOfferItsSeconds) {
+  for (const std::int32_t seconds : {57, 91}) {
+    test::MediaRig rig;
+    installTypingBoard(rig);
+    startRace(rig.form);
+    rig.form.state.WhichGame = 1;
+    for (int key = 'A'; key <= 'Z'; ++key) {
+      if (key == 'M') {
+        rig.form.keyDown('Q');  // a wrong key in between
+        ASSERT_EQ(display(rig.form), "×");
+        rig.form.state.gameTime = seconds;
+      }
+      ASSERT_TRUE(rig.windows.opened.empty() && rig.windows.messages.isEmpty()) << "ended early at " << key;
+      rig.form.keyDown(key);
+    }
+    const Form1State& s = rig.form.state;
+    EXPECT_FALSE(rig.form.model.at(Label10).visible);
+    EXPECT_FALSE(s.key_Game);
+    EXPECT_EQ(s.key_ABC, 0);
+    EXPECT_FALSE(rig.form.timers.enabled(TimerId::Timer3));
+    EXPECT_EQ(s.WhichGame, 3);
+    EXPECT_EQ(s.gameTime, seconds);
+    if (seconds <= 90) {
+      EXPECT_TRUE(s.gameWin);
+      EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::NameEntry});
+    } else {
+      EXPECT_FALSE(s.gameWin);
+      EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，你的成绩没有进入排行榜！"});
+    }
+    EXPECT_EQ(rig.sound.played.size(), 26) << "each right letter shows its card";
+  }
 }
 
 // --- learning side, outside a race ----------------------------------------------------------
