@@ -81,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"阳阳 40", "星星 40", "月月 53", "康康 60", "晨晨 68", "悦悦 77", "安安 88", "芳芳 102", "LeLe 120"},
                  false}));
 
+TEST(ReadLeaderboard, TheShippedFilesReadWholeAndWriteBackByteForByte) {
+  const QDir media(QDir(qEnvironmentVariable("KIDS_SOURCE_DIR")).filePath(QStringLiteral("assets/media")));
+  for (const auto& [file, header] : {std::pair{"game1.ini", u"[123]"}, {"game2.ini", u"[ABC]"}, {"game3.ini", u"[key]"}}) {
+    QFile shipped(media.filePath(QString::fromLatin1(file)));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << file;
+    const QByteArray bytes = shipped.readAll();
+    const ParsedLeaderboard parsed = parseLeaderboard(bytes, header);
+    EXPECT_TRUE(parsed.complete) << file;
+    EXPECT_EQ(formatLeaderboard(parsed.entries, header), bytes) << file;
+  }
+}
+
 TEST(ReadLeaderboard, NothingReadableGivesNinePlaceholders) {
   for (const QByteArray& bytes : {QByteArray(), QByteArray("[123]\r\n"), QByteArray("\xff\xfe\x00\x01", 4)}) {
     const ParsedLeaderboard parsed = parseLeaderboard(bytes, u"[123]");
