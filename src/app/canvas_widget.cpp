@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 #include <QStyleHints>
 
 namespace kids {
@@ -24,16 +26,16 @@ CanvasWidget::CanvasWidget(Form1& form, PictureStore& pictures, QWidget* parent)
 }
 
 void CanvasWidget::syncFromModel() {
-  const Element& canvas = form_.model.at(Picture1);
+  const Element& canvas = std::as_const(form_.model).at(Picture1);
   const QRect rect = toPixels(canvas.rect);
   if (geometry() != rect) setGeometry(rect);
   if (strokes_.size() != rect.size() || pictureSerial_ != canvas.pictureSerial) {
     pictureSerial_ = canvas.pictureSerial;
     strokes_ = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
     strokes_.fill(Qt::transparent);
+    update();  // a new picture, and every stroke gone
   }
   setVisible(canvas.visible);
-  update();
 }
 
 void CanvasWidget::drawSegment(QPointF from, QPointF to, int width, QColor colour) {
@@ -46,7 +48,7 @@ void CanvasWidget::drawSegment(QPointF from, QPointF to, int width, QColor colou
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
-  const Element& canvas = form_.model.at(Picture1);
+  const Element& canvas = std::as_const(form_.model).at(Picture1);
   QPainter painter(this);
   painter.fillRect(rect(), toQColor(canvas.backColor));
   const QPixmap& pixmap = pictures_.pixmap(canvas.picture);

@@ -24,6 +24,7 @@ int ElementModel::slotOf(Group group, int index) const {
 }
 
 Element* ElementModel::find(Group group, int index) {
+  ++revision_;
   const int slot = slotOf(group, index);
   return slot < 0 ? nullptr : &elements_[static_cast<std::size_t>(slot)];
 }
@@ -55,6 +56,7 @@ void ElementModel::bringToFront(Group group, int index) {
   if (group == Picture1) return;  // always above all the others anyway
   const int slot = slotOf(group, index);
   assert(slot >= 0);
+  ++revision_;
   auto it = std::find(stacking_.begin(), stacking_.end(), slot);
   std::rotate(it, it + 1, stacking_.end());
 }

@@ -5,6 +5,7 @@
 #include "app/element.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,13 +45,17 @@ class ElementModel {
   bool isAbove(ElementId upper, ElementId lower) const;
   /// Highest existing index of an array (the arrays may have gaps).
   int lastIndex(Group group) const;
+  /// Grows whenever an element may have changed (any writable access); the view repaints
+  /// only when it has moved on since the last frame.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   int slotOf(Group group, int index) const;
 
   std::vector<Element> elements_;
   std::vector<int> stacking_;
-  std::array<std::vector<int>, GroupCount> slots_;  // index -> position in elements_, -1 = absent
+  std::array<std::vector<int>, GroupCount> slots_;
+  std::uint64_t revision_ = 0;  // index -> position in elements_, -1 = absent
 };
 
 }  // namespace kids

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 #include <QToolTip>
 
 namespace kids {
@@ -66,7 +67,11 @@ void Form1View::sync() {
     if (paintCursorOn_) QGuiApplication::setOverrideCursor(pencilCursor(pictures_, pictures::kPaintPointer, {16, 16}));
     else QGuiApplication::restoreOverrideCursor();
   }
-  update();
+  // Most pointer movements change nothing on screen: repaint only after a real change.
+  if (form_.model.revision() != paintedRevision_) {
+    paintedRevision_ = form_.model.revision();
+    update();
+  }
 }
 
 std::optional<ElementId> Form1View::elementAt(QPointF pixels) const {
@@ -75,7 +80,7 @@ std::optional<ElementId> Form1View::elementAt(QPointF pixels) const {
 }
 
 void Form1View::updatePointer(std::optional<ElementId> under) {
-  const bool swatch = under && form_.model.at(*under).pointer == Pointer::Swatch;
+  const bool swatch = under && std::as_const(form_.model).at(*under).pointer == Pointer::Swatch;
   if (swatch) setCursor(pencilCursor(pictures_, pictures::kWindowIcon, {1, 30}));
   else unsetCursor();
 }
@@ -95,7 +100,7 @@ void Form1View::paintEvent(QPaintEvent* event) {
 void Form1View::mousePressEvent(QMouseEvent* event) {
   pressed_ = elementAt(event->position());
   if (pressed_) {
-    const Rect& r = form_.model.at(*pressed_).rect;
+    const Rect& r = std::as_const(form_.model).at(*pressed_).rect;
     const QPointF t = event->position() * kTwipsPerPixel;
     form_.mouseDown(*pressed_, toMouseButton(event->button()), t.x() - r.left, t.y() - r.top);
   }
@@ -108,7 +113,7 @@ void Form1View::mouseMoveEvent(QMouseEvent* event) {
   const std::optional<ElementId> target = (event->buttons() != Qt::NoButton && pressed_) ? pressed_ : under;
   updatePointer(under);
   if (!target) return;
-  const Rect& r = form_.model.at(*target).rect;
+  const Rect& r = std::as_const(form_.model).at(*target).rect;
   const QPointF t = event->position() * kTwipsPerPixel;
   form_.mouseMove(*target, toMouseButton(event->buttons()), t.x() - r.left, t.y() - r.top);
   sync();
@@ -117,7 +122,7 @@ void Form1View::mouseMoveEvent(QMouseEvent* event) {
 void Form1View::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressed_) return;
   const ElementId target = *pressed_;
-  const Rect& r = form_.model.at(target).rect;
+  const Rect& r = std::as_const(form_.model).at(target).rect;
   const QPointF t = event->position() * kTwipsPerPixel;
   form_.mouseUp(target, toMouseButton(event->button()), t.x() - r.left, t.y() - r.top);
   if (event->button() == Qt::LeftButton && elementAt(event->position()) == target) form_.click(target);
@@ -140,7 +145,7 @@ bool Form1View::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<ElementId> under = elementAt(help->pos());
-    const QString tip = under ? form_.model.at(*under).tooltip : QString();
+    const QString tip = under ? std::as_const(form_.model).at(*under).tooltip : QString();
     if (tip.isEmpty()) QToolTip::hideText();
     else QToolTip::showText(help->globalPos(), tip, this);
     return true;

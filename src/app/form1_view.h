@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QTimer;
@@ -45,6 +46,7 @@ class Form1View : public QWidget {
   std::array<QTimer*, 4> timers_{};
   std::optional<ElementId> pressed_;
   bool paintCursorOn_ = false;
+  std::uint64_t paintedRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace kids
