@@ -21,15 +21,17 @@ const std::array<const char*, 30> kNumbers = {
     "Twenty-five 二十五", "Twenty-six 二十六", "Twenty-seven 二十七", "Twenty-eight 二十八",
     "Twenty-nine 二十九", "Thirty 三十"};
 
+// Two examples are spelled as a pinyin primer spells them: 爬 is pá, and the tone of üe sits
+// on the e (qüè, the dots kept to show the final's ü).
 const std::array<const char*, 24> kFinals = {
     "a1 ā 啊 1",    "o1 bō 玻 1",   "e1 sè 色 4",   "i1 tǐ 体 3",      "u1 kǔ 苦 3",
     "u21 lǘ 驴 2",  "ai1 kāi 开 1", "ei1 gěi 给 3", "ui1 tuǐ 腿 3",    "ao1 yào 药 4",
-    "ou1 gǒu 狗 3", "iu1 niú 牛 2", "ie1 jiě 姐 3", "ue1 qǜe 雀 4",    "er1 ér 儿 2",
+    "ou1 gǒu 狗 3", "iu1 niú 牛 2", "ie1 jiě 姐 3", "ue1 qüè 雀 4",    "er1 ér 儿 2",
     "an1 kān 看 1", "en1 mén 门 2", "in1 mín 民 2", "un1 hūn 婚 1",    "u2n1 jǖn 军 1",
     "ang1 cháng 长 2", "eng1 dēng 灯 1", "ing1 bīng 冰 1", "ong1 lóng 龙 2"};
 
 const std::array<const char*, 23> kInitials = {
-    "b 笔 bǐ 3",   "p 爬 pó 2",    "m 米 mǐ 3",     "f 风 fēng 1",  "d 刀 dāo 1",
+    "b 笔 bǐ 3",   "p 爬 pá 2",    "m 米 mǐ 3",     "f 风 fēng 1",  "d 刀 dāo 1",
     "t 糖 táng 2", "n 鸟 niǎo 3",  "l 龙 lóng 2",   "g 哥 gē 1",    "k 口 kǒu 3",
     "h 海 hǎi 3",  "j 脚 jiǎo 3",  "q 轻 qīng 1",   "x 西 xī 1",    "zh 智 zhì 4",
     "ch 床 chuáng 2", "sh 山 shān 1", "r 人 rén 2", "z 早 zǎo 3",    "c 草 cǎo 3",

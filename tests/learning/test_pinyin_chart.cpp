@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CellCase{"FinalA", 5, 0, "啊ā(1声)", "/pinyin/a1.wav", "/pinyin/1.wav", "a1"},
         CellCase{"FinalU2", 5, 5, "驴lǘ(2声)", "/pinyin/u21.wav", "/pinyin/6.wav", "u21"},
-        CellCase{"FinalUe", 5, 13, "雀qǜe(4声)", "/pinyin/ue1.wav", "/pinyin/14.wav", "ue1"},
+        CellCase{"FinalUe", 5, 13, "雀qüè(4声)", "/pinyin/ue1.wav", "/pinyin/14.wav", "ue1"},
         CellCase{"FinalU2n", 5, 19, "军jǖn(1声)", "/pinyin/u2n1.wav", "/pinyin/20.wav", "u2n1"},
         CellCase{"FinalOngWideTile", 5, 23, "龙lóng(2声)", "/pinyin/ong1.wav", "/pinyin/24.wav", "ong1"},
         CellCase{"InitialB", 0, 0, "笔bǐ(3声)", "/pinyin/b1.wav", "/pinyin/b.wav", "b"},
