@@ -21,6 +21,9 @@ packages=(
   # the libFuzzer build of the leaderboard reader (-DKIDS_BUILD_FUZZ=ON with clang++)
   clang libclang-rt-14-dev
 )
+# Node and npm refresh the vendored emoji pictures (assets/art/emoji/refresh.sh); the build
+# itself does not need them. A machine that already has npm, from any source, keeps its own.
+if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
