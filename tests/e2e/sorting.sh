@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The sorting board: the shuffle deals the tiles, names the first target and starts the clock.
+source "$(dirname "$0")/lib.sh"
+e2e_start
+
+board() { e2e_region_sum 48 46 518 362; }    # Image10
+before=$(board)
+e2e_toolbar 5                                 # "字母数字排序比赛"
+e2e_expect_change 48 46 518 362 "$before" "the sorting board after its toolbar button"
+
+tiles=$(e2e_region_sum 100 130 420 240)
+e2e_click 484 68                              # Image12, shuffle and start
+e2e_expect_cue Numbers/Han_1.wav
+e2e_expect_change 100 130 420 240 "$tiles" "the tiles after the shuffle"
+clock=$(e2e_region_sum 48 8 137 33)           # Label9
+e2e_expect_change 48 8 137 33 "$clock" "the race clock after the shuffle" 3
+e2e_log "pass"
