@@ -225,7 +225,7 @@ std::vector<HelpPage> pages() {
         {"在“选项”里把画笔变粗、变细", at(Image5, 1), right1}}},
       {6, "⑥汉语拼音学习", Screen::Pinyin,
        {{"点韵母或声母，听它的读音", at(Image25, 6), bottom},
-        {"点上面的例字，再听一遍", at(Label14), right1},
+        {"点上面的例字，再听一遍", [](const ElementModel& f) { return centreOf(f, Label14) - QPointF(60, 0); }, right1},
         {"图片和卡片帮你记住例字", at(Image22, 0), right3},
         {"点“A”按钮，在韵母和声母之间切换", at(Image5, 0), right2}}},
   };

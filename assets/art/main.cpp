@@ -6,6 +6,7 @@
 
 #include "app/form1_catalogue.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,22 +30,37 @@ QImage forSaving(const QImage& image) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-qint64 save(const QImage& image, const QString& path) {
+/// Writes a file only when its bytes change, so that a run that changes no picture leaves the
+/// files, and so the embedding steps after it, alone. Returns whether it wrote.
+bool writeIfChanged(const QString& path, const QByteArray& bytes) {
+  QFile old(path);
+  if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes) return false;
   QDir().mkpath(QFileInfo(path).path());
-  QImageWriter writer(path, "png");
-  if (!writer.write(forSaving(image))) {
-    std::fprintf(stderr, "kids-art: cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    std::fprintf(stderr, "kids-art: cannot write %s\n", qPrintable(path));
     std::exit(3);
   }
-  return QFileInfo(path).size();
+  return true;
 }
 
-bool writeQrc(const QString& folder, const QStringList& files) {
+QByteArray png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(forSaving(image))) {
+    std::fprintf(stderr, "kids-art: cannot encode a picture: %s\n", qPrintable(writer.errorString()));
+    std::exit(3);
+  }
+  return bytes;
+}
+
+QByteArray qrc(const QStringList& files) {
   QString text = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/art\">\n");
   for (const QString& file : files) text += QStringLiteral("  <file>%1</file>\n").arg(file);
   text += QStringLiteral("</qresource>\n</RCC>\n");
-  QSaveFile qrc(folder + QStringLiteral("/art.qrc"));
-  return qrc.open(QIODevice::WriteOnly) && qrc.write(text.toUtf8()) >= 0 && qrc.commit();
+  return text.toUtf8();
 }
 
 }  // namespace
@@ -71,18 +87,22 @@ int main(int argc, char** argv) {
   const QString out = args[2];
   QStringList files;
   qint64 bytes[2] = {0, 0};
+  int changed = 0;
   for (const auto& piece : pieces) {
     for (int scale : {1, 2}) {
       const QString file = piece.key + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-      bytes[scale - 1] += save(kids::art::render(piece, scale), out + QLatin1Char('/') + file);
+      const QByteArray encoded = png(kids::art::render(piece, scale));
+      bytes[scale - 1] += encoded.size();
+      changed += writeIfChanged(out + QLatin1Char('/') + file, encoded) ? 1 : 0;
       files << file;
     }
   }
-  if (!writeQrc(out, files)) {
-    std::fprintf(stderr, "kids-art: cannot write %s/art.qrc\n", qPrintable(out));
-    return 3;
-  }
-  std::printf("kids-art: %zu pictures drawn in %.2f s; PNG bytes 1x %lld, 2x %lld\n", pieces.size(),
-              clock.elapsed() / 1000.0, static_cast<long long>(bytes[0]), static_cast<long long>(bytes[1]));
+  // The list is rewritten whenever a picture changed: the embedding steps watch it alone.
+  const QString list = out + QStringLiteral("/art.qrc");
+  if (changed > 0) QFile::remove(list);
+  writeIfChanged(list, qrc(files));
+  std::printf("kids-art: %zu pictures drawn in %.2f s, %d files changed; PNG bytes 1x %lld, 2x %lld\n",
+              pieces.size(), clock.elapsed() / 1000.0, changed, static_cast<long long>(bytes[0]),
+              static_cast<long long>(bytes[1]));
   return 0;
 }

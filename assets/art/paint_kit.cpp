@@ -83,14 +83,15 @@ void windowFrame(QPainter& painter, const QRectF& outer, double band, const QCol
 void flower(QPainter& painter, QPointF centre, double radius, const QColor& colour) {
   const bool light = colour.lightnessF() > 0.8;
   const QColor rim = light ? QColor(150, 150, 150) : shade(colour, 0.6);
-  QPainterPath petals;
   const double petalR = radius * 0.42;
+  QPainterPath petals;
+  petals.addEllipse(centre, radius - petalR, radius - petalR);
   for (int k = 0; k < 6; ++k) {
     const double a = qDegreesToRadians(k * 60.0 - 90.0);
-    petals.addEllipse(centre + QPointF(std::cos(a), std::sin(a)) * (radius - petalR), petalR, petalR);
+    QPainterPath petal;
+    petal.addEllipse(centre + QPointF(std::cos(a), std::sin(a)) * (radius - petalR), petalR, petalR);
+    petals = petals.united(petal);
   }
-  petals.addEllipse(centre, radius - petalR, radius - petalR);
-  petals = petals.simplified();
   painter.save();
   // A white halo lets a red flower stand out on the red frame.
   painter.setPen(QPen(QColor(255, 255, 255), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -99,8 +100,21 @@ void flower(QPainter& painter, QPointF centre, double radius, const QColor& colo
   painter.setPen(QPen(rim, 0.9));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(petals);
-  // The heart of the flower keeps the flower's own colour, ringed in gold.
+  // Each petal gets a gleam, and a fine crease runs between neighbours.
   const double heart = radius * 0.36;
+  const QColor gleam = light ? QColor(235, 235, 235) : shade(colour, 1.35);
+  for (int k = 0; k < 6; ++k) {
+    const double a = qDegreesToRadians(k * 60.0 - 90.0);
+    const QPointF dir(std::cos(a), std::sin(a));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gleam);
+    painter.drawEllipse(centre + dir * (radius * 0.68), petalR * 0.36, petalR * 0.36);
+    const double b = a + qDegreesToRadians(30.0);
+    const QPointF between(std::cos(b), std::sin(b));
+    painter.setPen(QPen(rim, 0.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre + between * heart, centre + between * (radius * 0.66));
+  }
+  // The heart of the flower keeps the flower's own colour, ringed in gold.
   painter.setPen(QPen(QColor(255, 214, 0), 1.6));
   painter.setBrush(colour);
   painter.drawEllipse(centre, heart, heart);
