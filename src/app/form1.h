@@ -23,6 +23,9 @@ class Form1 {
   void PlayCue(const QString& soundName) { cue_.PlayCue(soundName); }
   /// The program's own folder: recordings and leaderboard files live here.
   const QString& mediaFolder() const { return cue_.mediaFolder(); }
+  /// Where the leaderboard files are read and written: the media folder unless set otherwise.
+  const QString& leaderboardFolder() const { return leaderboardFolder_.isEmpty() ? mediaFolder() : leaderboardFolder_; }
+  void setLeaderboardFolder(QString folder) { leaderboardFolder_ = std::move(folder); }
 
   // Events from the view, already hit-tested; each runs the handler of the element, if any.
   void click(ElementId id) { events_.click(*this, id); }
@@ -42,6 +45,7 @@ class Form1 {
 
  private:
   CuePlayer& cue_;
+  QString leaderboardFolder_;
   EventRouter events_;
 };
 

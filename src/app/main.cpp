@@ -7,6 +7,7 @@
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
 #include "competitions/leaderboard_dialog.h"
+#include "competitions/leaderboard_home.h"
 #include "competitions/name_entry_dialog.h"
 #include "competitions/typing_start_dialog.h"
 #include "options/options_dialog.h"
@@ -15,7 +16,9 @@
 #include "sound/qt_sound_output.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,9 @@ int main(int argc, char* argv[]) {
   kids::CuePlayer cue(kids::programFolder(), sound);
   kids::QtWindows windows;
   kids::Form1 form(cue, windows);
+  form.setLeaderboardFolder(kids::competitions::leaderboardHome(
+      cue.mediaFolder(), QFileInfo(cue.mediaFolder()).isWritable(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
   form.Form_Load();
 
   kids::PictureStore pictures;

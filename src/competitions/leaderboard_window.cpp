@@ -21,7 +21,7 @@ QString entryText(const LeaderboardEntry& entry) {
 /// Inserts the winner and stores the result; tells the child when it could not be kept.
 void record(Form1& form, const LeaderboardKind& kind, StoredLeaderboard& stored, double raceTime) {
   stored.entries = insertEntry(stored.entries, raceTime, safePlayerName(form.state.xingming));
-  const bool saved = stored.mayReplace && writeLeaderboard(form.mediaFolder(), kind, stored.entries);
+  const bool saved = stored.mayReplace && writeLeaderboard(form.leaderboardFolder(), kind, stored.entries);
   if (!saved) form.windows.messageBox(kNotSaved);
 }
 
@@ -37,7 +37,7 @@ LeaderboardWindow Form_Load(Form1& form) {
     return window;
   }
   window.title = kind->title;
-  StoredLeaderboard stored = readLeaderboard(form.mediaFolder(), *kind);
+  StoredLeaderboard stored = readLeaderboard(form.leaderboardFolder(), *kind);
   const double raceTime = raceTimeOf(*kind, form.state.gameTime);
   if (raceTime != 0) record(form, *kind, stored, raceTime);
   for (int k = 0; k < kRanks; ++k) window.entries[k] = entryText(stored.entries[k]);
