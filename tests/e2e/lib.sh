@@ -123,8 +123,10 @@ e2e_start_watch() {
 }
 
 e2e_start_program() {
-  mkdir -p -m 700 "$E2E_WORK/runtime"
+  mkdir -p -m 700 "$E2E_WORK/runtime" "$E2E_WORK/data" "$E2E_WORK/config"
+  # Whatever the program keeps per user stays in the temporary folder too.
   env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+    XDG_DATA_HOME="$E2E_WORK/data" XDG_CONFIG_HOME="$E2E_WORK/config" \
     "$E2E_PROGRAM/kids-abc" >"$E2E_WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
   PROGRAM_STATUS=
@@ -324,7 +326,12 @@ e2e_wait_exit() {
   wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
   PROGRAM_PID=
 }
-e2e_program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null || [[ $(ps -o stat= -p "$PROGRAM_PID") == Z* ]]; }
+# Ended: gone, or a zombie waiting for us (the state after the name in /proc/<pid>/stat).
+e2e_program_ended() {
+  local stat
+  stat=$(cat "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 0
+  [ "$(sed 's/.*) //' <<<"$stat" | cut -c1)" = Z ]
+}
 
 # ---- leaderboard files -----------------------------------------------------------------------
 
