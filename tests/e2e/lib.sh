@@ -246,7 +246,8 @@ e2e_toolbar() { e2e_click "${E2E_TOOLBAR_X[$1]}" 23; }
 
 # ---- screenshots and pixels ------------------------------------------------------------------
 
-e2e_shot() { import -window "${2:-$WIN}" "$1"; }
+# Without time stamps, so that a screen that has not changed gives the same file.
+e2e_shot() { import -window "${2:-$WIN}" -strip -define png:exclude-chunks=date,time "$1"; }
 
 # A fingerprint of a rectangle (pixels) of the main window, to tell when it has changed.
 e2e_region_sum() {
