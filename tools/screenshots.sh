@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the built program under a virtual X server and captures its screens as PNG files:
-# the start screen, then each screen the toolbar's "切换内容" button steps to, the help page
-# and the sorting board. Usage: tools/screenshots.sh <out-folder> [program]
+# the start screen, each screen the toolbar's "切换内容" button steps to, the help page with a
+# topic, the sorting board, the options and leaderboard windows and the typing race.
+# Usage: tools/screenshots.sh <out-folder> [program]
 set -euo pipefail
 
 # The part that runs inside the virtual display.
@@ -41,6 +42,21 @@ inside() {
   click 528 72   # back to the index
   click 351 23   # sorting competition
   shot 12-sorting
+  # The small windows open centred over the main window, so its rectangle shows them whole.
+  click 471 23   # options
+  shot 13-options
+  click 216 327  # its first leaderboard button
+  shot 14-leaderboard
+  xdotool key Return; sleep 0.4
+  xdotool key Escape; sleep 0.4
+  click 431 23; click 431 23   # on to the small letters, where the typing race may start
+  click 391 23   # typing race: the start window
+  shot 15-typing-start
+  xdotool mousemove $((X + 312)) $((Y + 315)); sleep 0.5
+  shot 16-typing-start-lit
+  click 312 315  # start
+  xdotool key a; sleep 0.3
+  shot 17-typing-race
 }
 program_pid=
 if [ "${1:-}" = --inside ]; then
