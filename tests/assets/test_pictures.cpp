@@ -180,5 +180,22 @@ TEST_F(Pictures, TheSmallWindowsDrawTheirButtonsUnderTheirClickAreas) {
   }
 }
 
+TEST_F(Pictures, ThePencilsPointWithTheirTipsAtTheirPointersHotSpots) {
+  // The window's view sets the swatch pointer's hot spot at (1, 30) and the paint pointer's at
+  // the centre: the pencils' leads must be there, and nothing of them beyond the tip.
+  struct Case { QString key; QPoint tip, beyond, body; };
+  const Case pencils[] = {{pictures::kWindowIcon, {1, 30}, {4, 31}, {16, 15}},
+                          {pictures::kPaintPointer, {16, 16}, {11, 21}, {22, 10}}};
+  for (const Case& c : pencils) {
+    for (int scale : {1, 2}) {
+      const QImage image = picture(c.key, scale);
+      const auto alpha = [&](QPoint p) { return qAlpha(at(image, QPointF(p) + QPointF(0.5, 0.5), scale)); };
+      EXPECT_GT(alpha(c.tip), 128) << c.key.toStdString() << " x" << scale;
+      EXPECT_EQ(alpha(c.beyond), 0) << c.key.toStdString() << " x" << scale;
+      EXPECT_EQ(alpha(c.body), 255) << c.key.toStdString() << " x" << scale;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kids
