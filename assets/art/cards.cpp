@@ -13,6 +13,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace kids::art {
@@ -66,7 +67,8 @@ void paintNumberCard(QPainter& painter, const ArtContext& context, int index) {
   const std::vector<int>& rows = rowsFor(n);
   const QRectF box(44, 10, 206, 162);
   const double rowHeight = box.height() / static_cast<double>(rows.size());
-  const double cell = std::min(rowHeight, box.width() / 5.0 * (n > 4 ? 1.0 : 1.6));
+  const int columns = std::max(2, *std::max_element(rows.begin(), rows.end()));
+  const double cell = std::min(rowHeight, box.width() / columns);
   const QString code = QString::fromLatin1(kNumberEmoji[static_cast<std::size_t>(index)]);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const double y = box.top() + r * rowHeight + (rowHeight - cell) / 2;
