@@ -94,8 +94,9 @@ e2e_start() {
 }
 
 e2e_start_x() {
-  # -displayfd lets the server pick a free display number and tell it when it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -displayfd lets the server pick a free display number and tell it when it is ready;
+  # -noreset keeps it from resetting when its last client goes, as the program does in close.sh.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   e2e_poll 15 grep -qs '[0-9]' "$E2E_WORK/display" \
     || e2e_fail "the X server did not start: $(tail -3 "$E2E_WORK/xvfb.log")"
