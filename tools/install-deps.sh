@@ -18,6 +18,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   # real-window tests and screenshots
   xvfb xauth x11-utils xdotool imagemagick inotify-tools
+  # desktop packaging checks
+  desktop-file-utils appstream
   # the libFuzzer build of the leaderboard reader (-DKIDS_BUILD_FUZZ=ON with clang++)
   clang libclang-rt-14-dev
 )

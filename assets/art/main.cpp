@@ -5,6 +5,7 @@
 #include "emoji_book.h"
 
 #include "app/form1_catalogue.h"
+#include "app/pictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -96,6 +97,13 @@ int main(int argc, char** argv) {
       changed += writeIfChanged(out + QLatin1Char('/') + file, encoded) ? 1 : 0;
       files << file;
     }
+  }
+  // The desktop icon is the window icon drawn larger, for launchers and menus.
+  for (const auto& piece : pieces) {
+    if (piece.key != kids::pictures::kWindowIcon) continue;
+    for (int scale : {2, 4, 8})
+      writeIfChanged(out + QStringLiteral("/icons/%1/io.github.kidsabc.KidsAbc.png").arg(32 * scale),
+                     png(kids::art::render(piece, scale)));
   }
   // The list is rewritten whenever a picture changed: the embedding steps watch it alone.
   const QString list = out + QStringLiteral("/art.qrc");

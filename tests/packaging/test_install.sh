@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the build into a scratch folder and checks it is a well-formed desktop program:
+# a launcher on the PATH that leads to the program beside its media folder, a valid desktop
+# entry and AppStream file, and icons.
+# Usage: test_install.sh <build-folder>
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+program=$(readlink -f "$root/usr/bin/kids-abc") || fail "no launcher in bin"
+[ -x "$program" ] || fail "the launcher leads nowhere: $program"
+folder=$(dirname "$program")
+for sub in Alphabets Numbers pinyin; do
+  [ -n "$(ls "$folder/$sub")" ] || fail "no recordings in $folder/$sub"
+done
+for n in 1 2 3; do [ -s "$folder/game$n.ini" ] || fail "no leaderboard game$n.ini beside the program"; done
+for size in 64 128 256; do
+  [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/io.github.kidsabc.KidsAbc.png" ] || fail "no ${size}px icon"
+done
+desktop-file-validate "$root/usr/share/applications/io.github.kidsabc.KidsAbc.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/io.github.kidsabc.KidsAbc.metainfo.xml" >/dev/null \
+  || fail "AppStream metadata"
+[ -s "$root/usr/share/doc/KidsAbc/ATTRIBUTION.md" ] || fail "art attribution not installed"
+
+# A second install keeps the children's results.
+printf 'a result\r\n' > "$folder/game1.ini"
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+[ "$(cat "$folder/game1.ini")" = $'a result\r' ] || fail "reinstalling overwrote a leaderboard"
+echo "installed layout is sound"
