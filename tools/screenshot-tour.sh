@@ -51,7 +51,7 @@ stroke() {
   xdotool mouseup 1
 }
 
-e2e_start
+e2e_start "小明"                                   # the winner's name typed below
 shot main
 
 # The six learning screens, each with an item shown.

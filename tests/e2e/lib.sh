@@ -11,6 +11,7 @@
 # E2E_ARTEFACTS where failure screenshots go, E2E_KEEP=1 keeps the temporary folder.
 
 set -euo pipefail
+export LC_ALL=C.UTF-8  # xdotool types, and awk and sed read, the Chinese texts as UTF-8
 
 E2E_NAME=${E2E_NAME:-$(basename "${0%.sh}")}
 E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -69,8 +70,10 @@ e2e_poll() {
 }
 
 # Starts a private X server, a watcher on the media folder of a copy of the program, and the
-# program itself; waits for the main window and its first painting.
+# program itself; waits for the main window and its first painting. `characters` (optional)
+# are those the route will type that the keyboard layout lacks (e2e_bind_characters).
 e2e_start() {
+  local characters=${1:-}
   e2e_require_tools
   E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kids-e2e-$E2E_NAME.XXXXXX")
   trap e2e_stop EXIT
@@ -89,6 +92,7 @@ e2e_start() {
   done
 
   e2e_start_x
+  [ -z "$characters" ] || e2e_bind_characters "$characters"
   e2e_start_watch
   e2e_start_program
 }
@@ -102,6 +106,22 @@ e2e_start_x() {
     || e2e_fail "the X server did not start: $(tail -3 "$E2E_WORK/xvfb.log")"
   export DISPLAY=":$(tr -dc 0-9 <"$E2E_WORK/display")"
   unset XAUTHORITY WAYLAND_DISPLAY
+}
+
+# Gives each character of `text` a spare key of its own (keycodes 250 and up) before the
+# program starts. Otherwise xdotool remaps one key for each such character as it types, and a
+# busy program that reads the keyboard map late takes the next character for this one.
+e2e_bind_characters() {
+  local text=$1 i hex lines=
+  for ((i = 0; i < ${#text}; i++)); do
+    hex=$(printf '%s' "${text:i:1}" | iconv -f UTF-8 -t UTF-32BE | od -An -tx1 | tr -d ' \n')
+    lines+=$(printf '    key <I%d> { [ U%X ] };' $((250 + i)) $((16#$hex)))$'\n'
+  done
+  xkbcomp -xkb "$DISPLAY" "$E2E_WORK/keymap.xkb" 2>/dev/null || e2e_fail "cannot read the keyboard map"
+  # The new keys go last in the symbols, where they win over any earlier ones.
+  awk -v keys="$lines" '/^xkb_symbols/ { symbols = 1 } symbols && /^};/ { printf "%s", keys; symbols = 0 } { print }' \
+    "$E2E_WORK/keymap.xkb" >"$E2E_WORK/keymap-typed.xkb"
+  xkbcomp "$E2E_WORK/keymap-typed.xkb" "$DISPLAY" 2>/dev/null || e2e_fail "cannot set the keyboard map"
 }
 
 # Every recording the program opens, one line each: the time and the path.

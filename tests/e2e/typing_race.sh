@@ -4,7 +4,7 @@
 # wrong key, the name typed in the name-entry window, the leaderboard window, and the new
 # first line of game3.ini in GBK, everything below moved down one rank.
 source "$(dirname "$0")/lib.sh"
-e2e_start
+e2e_start "小明"                                 # the name typed below
 
 e2e_toolbar 4                                   # "打字母比赛"
 e2e_wait_window 420x250 || e2e_fail "the typing-start window did not open"
