@@ -17,7 +17,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   # real-window tests and screenshots
-  xvfb xauth x11-utils xdotool imagemagick inotify-tools
+  xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick inotify-tools
   # desktop packaging checks
   desktop-file-utils appstream
   # the libFuzzer build of the leaderboard reader (-DKIDS_BUILD_FUZZ=ON with clang++)
