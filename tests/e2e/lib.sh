@@ -44,7 +44,7 @@ e2e_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", b - a 
 
 e2e_require_tools() {
   local tool missing=()
-  for tool in Xvfb xdotool import convert inotifywait iconv; do
+  for tool in Xvfb xdotool xkbcomp import convert inotifywait iconv; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if [ ${#missing[@]} -gt 0 ]; then
