@@ -26,9 +26,21 @@ void paintElement(QPainter& painter, const Element& element, PictureStore& pictu
     const QFont font = toQFont(element.font);
     painter.setFont(font);
     painter.setPen(toQColor(element.foreColor));
-    // CJK faces carry tall line boxes: a caption whose line is taller than its label is
-    // centred in it rather than cut off at the bottom.
-    const bool centre = element.centreVertically || QFontMetrics(font).height() > rect.height();
+    const QFontMetrics metrics(font);
+    // CJK faces carry tall, lopsided line boxes: a single-line caption that is centred, or whose
+    // line is taller than its label, centres its capital height instead, so big digits are never
+    // cut at the bottom and every word of a caption keeps the same baseline.
+    const bool centre = element.centreVertically || metrics.height() > rect.height();
+    const int advance = metrics.horizontalAdvance(element.caption);
+    if (centre && advance <= rect.width() && !element.caption.contains(QLatin1Char('\n'))) {
+      double x = rect.left();
+      if (element.align == Align::Center) x += (rect.width() - advance) / 2.0;
+      else if (element.align == Align::Right) x += rect.width() - advance;
+      const double baseline = rect.top() + (rect.height() + metrics.capHeight()) / 2.0;
+      painter.drawText(QPointF(x, baseline), element.caption);
+      painter.restore();
+      return;
+    }
     int flags = Qt::TextWordWrap | (centre ? Qt::AlignVCenter : Qt::AlignTop);
     switch (element.align) {
       case Align::Left: flags |= Qt::AlignLeft; break;

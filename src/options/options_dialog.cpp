@@ -104,6 +104,12 @@ QGroupBox* OptionsDialog::addFrame(const Rect& twips, const QString& title) {
   auto* frame = new QGroupBox(title, this);
   frame->setGeometry(pixels(twips));
   paintFace(frame);
+  // The caption sits on the frame's top line, as a framed group draws it, so the controls
+  // placed inside the frame stay inside its box.
+  frame->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid #6f8f6e; border-radius: 4px; margin-top: 7px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
+      " padding: 0 3px; background-color: %1; }").arg(toQColor(kFace).name()));
   return frame;
 }
 
