@@ -17,7 +17,11 @@ void QtSoundOutput::play(const QString& path) {
   effect_->stop();  // the newest cue wins, even when it turns out to be silent
   const QString file = findIgnoringCase(path);
   if (file.isEmpty()) return;
-  effect_->setSource(QUrl::fromLocalFile(file));
+  const QUrl source = QUrl::fromLocalFile(file);
+  // Every cue reads its file afresh, also the same one twice in a row: a recording replaced
+  // in the media folder is heard as it is now.
+  if (effect_->source() == source) effect_->setSource(QUrl());
+  effect_->setSource(source);
   effect_->play();
 }
 

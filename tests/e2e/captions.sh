@@ -16,6 +16,8 @@ e2e_click 435 160                          # Label1, "b"
 e2e_expect_cue Alphabets/Basic_b.wav
 e2e_click 178 160                          # the card, Picture1
 e2e_expect_cue Alphabets/Sentence_b.wav
+e2e_click 178 160                          # the card again: the same file is read afresh
+e2e_expect_cue Alphabets/Sentence_b.wav
 
 e2e_toolbar 0                              # numbers
 e2e_click 180 277                          # Image1(2), 3
