@@ -12,12 +12,18 @@ class NullSound : public SoundOutput {
   void play(const QString& path) override { benchmark::DoNotOptimize(path.size()); }
 };
 
-void BM_TileClickToCue(benchmark::State& state) {
+/// The main window after start-up, with a sound back end that keeps nothing.
+struct Program {
   NullSound sound;
   test::ScriptedWindows windows;
-  CuePlayer cue(QStringLiteral("/opt/kids-abc"), sound);
-  Form1 form(cue, windows);
-  form.Form_Load();
+  CuePlayer cue{QStringLiteral("/opt/kids-abc"), sound};
+  Form1 form{cue, windows};
+  Program() { form.Form_Load(); }
+};
+
+void BM_TileClickToCue(benchmark::State& state) {
+  Program program;
+  Form1& form = program.form;
   form.state.ContentMode = 3;
   int tile = 0;
   for (auto _ : state) {
@@ -30,12 +36,8 @@ void BM_TileClickToCue(benchmark::State& state) {
 BENCHMARK(BM_TileClickToCue);
 
 void BM_HitTestOnly(benchmark::State& state) {
-  NullSound sound;
-  test::ScriptedWindows windows;
-  CuePlayer cue(QStringLiteral("/opt/kids-abc"), sound);
-  Form1 form(cue, windows);
-  form.Form_Load();
-  for (auto _ : state) benchmark::DoNotOptimize(form.model.hitTest(4000, 5600));
+  Program program;
+  for (auto _ : state) benchmark::DoNotOptimize(program.form.model.hitTest(4000, 5600));
 }
 BENCHMARK(BM_HitTestOnly);
 

@@ -7,6 +7,8 @@
 #include "app/form1_view.h"
 #include "app/picture_store.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -17,15 +19,8 @@
 namespace kids {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class CanvasClick : public testing::Test {
+class CanvasClick : public test::WidgetTest {
  protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-  static QApplication* app_;
-
   void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, view_.canvas()->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(view_.canvas(), &event);
@@ -43,7 +38,6 @@ class CanvasClick : public testing::Test {
   PictureStore pictures_;
   Form1View view_{rig_.form, pictures_};
 };
-QApplication* CanvasClick::app_ = nullptr;
 
 const QStringList kSentence{"/Alphabets/Sentence_A.wav"};
 

@@ -6,6 +6,8 @@
 #include "app/form1_view.h"
 #include "app/picture_store.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -14,16 +16,7 @@
 namespace kids {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class Form1Window : public testing::Test {
- protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-  static QApplication* app_;
-};
-QApplication* Form1Window::app_ = nullptr;
+class Form1Window : public test::WidgetTest {};
 
 TEST_F(Form1Window, IsBorderlessFixedAndAsLargeAsTheClientArea) {
   test::Rig rig;

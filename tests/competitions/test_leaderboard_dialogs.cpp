@@ -7,6 +7,8 @@
 #include "competitions/name_entry_dialog.h"
 #include "leaderboard_fixtures.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,17 +19,10 @@
 namespace kids::competitions {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class SmallWindows : public testing::Test {
+class SmallWindows : public test::WidgetTest {
  protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-  static QApplication* app_;
   PictureStore pictures;
 };
-QApplication* SmallWindows::app_ = nullptr;
 
 /// The centre of a twips rectangle, in window pixels.
 QPoint centreOf(const Rect& twips) { return SmallWindow::pixels(twips).center(); }

@@ -10,6 +10,8 @@
 #include "competitions/name_entry_window.h"
 #include "leaderboard_fixtures.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -19,16 +21,7 @@
 namespace kids {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class RaceWindow : public testing::Test {
- protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-  static QApplication* app_;
-};
-QApplication* RaceWindow::app_ = nullptr;
+class RaceWindow : public test::WidgetTest {};
 
 TEST_F(RaceWindow, EveryKeyReachesTheHandlerOnceWhereverTheFocusIs) {
   test::Rig rig;

@@ -3,6 +3,8 @@
 #include "app/picture_store.h"
 #include "competitions/typing_start_dialog.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -14,17 +16,10 @@ namespace {
 
 using competitions::TypingStartDialog;
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class TypingStart : public testing::Test {
+class TypingStart : public test::WidgetTest {
  protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-  static QApplication* app_;
   PictureStore pictures;
 };
-QApplication* TypingStart::app_ = nullptr;
 
 // The start area (2040, 2950, 2415, 495) twips is pixels 136..296 x 197..229.
 const QPoint kOnStart(216, 213);

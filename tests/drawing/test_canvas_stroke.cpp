@@ -8,6 +8,8 @@
 #include "app/picture_store.h"
 #include "app/toolbar.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -17,16 +19,10 @@
 namespace kids {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
 const QColor kMagenta(255, 0, 255);  // flower 17
 
-class CanvasStroke : public testing::Test {
+class CanvasStroke : public test::WidgetTest {
  protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-
   void SetUp() override {
     view_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view_));
@@ -50,12 +46,10 @@ class CanvasStroke : public testing::Test {
   CanvasWidget* canvas() { return view_.canvas(); }
   QImage shot() { return canvas()->grab().toImage(); }
 
-  static QApplication* app_;
   test::Rig rig_;
   PictureStore pictures_;
   Form1View view_{rig_.form, pictures_};
 };
-QApplication* CanvasStroke::app_ = nullptr;
 
 TEST_F(CanvasStroke, DrawsInThePenColourOnlyAlongTheStroke) {
   pressFlower(17, Qt::RightButton);

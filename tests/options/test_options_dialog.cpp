@@ -4,6 +4,8 @@
 #include "options/options_dialog.h"
 #include "support/rig.h"
 
+#include "support/widget_test.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -15,18 +17,11 @@
 namespace kids::options {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class OptionsDialogTest : public testing::Test {
+class OptionsDialogTest : public test::WidgetTest {
  protected:
-  static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-  static QApplication* app_;
   PictureStore pictures;
   test::Rig rig;
 };
-QApplication* OptionsDialogTest::app_ = nullptr;
 
 const QPoint kCross = competitions::SmallWindow::pixels({4560, 120, 360, 345}).center();
 const QPoint kOk = competitions::SmallWindow::pixels({3600, 4800, 1110, 420}).center();
