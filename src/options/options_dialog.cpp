@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -93,11 +94,19 @@ OptionsDialog::OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner
   }
 
   addClickArea({4560, 120, 360, 345}, pictures::kOptionsClose, [this] { reject(); });  // Image1
-  addClickArea({3600, 4800, 1110, 420}, pictures::kOptionsOk, [this] {                 // Image2
-    readSelection();
-    Image2_Click(form_, window_);
-    accept();
-  });
+  addClickArea({3600, 4800, 1110, 420}, pictures::kOptionsOk, [this] { confirm(); });  // Image2
+}
+
+void OptionsDialog::confirm() {
+  readSelection();
+  Image2_Click(form_, window_);
+  accept();
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
+  // Enter confirms, as in every other small window of the program; Esc is the cross.
+  if (isEnter(event)) confirm();
+  else SmallWindow::keyPressEvent(event);
 }
 
 QGroupBox* OptionsDialog::addFrame(const Rect& twips, const QString& title) {
@@ -124,6 +133,8 @@ QPushButton* OptionsDialog::addCommand(QGroupBox* frame, const Rect& twips, cons
                                        std::function<void()> action) {
   auto* button = new QPushButton(text, frame);
   button->setGeometry(pixels(twips));
+  // No button is the window's default: Enter means OK here, never "变粗" once more.
+  button->setAutoDefault(false);
   paintFace(button);
   connect(button, &QPushButton::clicked, this, std::move(action));
   return button;

@@ -44,7 +44,12 @@ class OptionsDialog : public competitions::SmallWindow {
   QPushButton* command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
   PenLine* line() const { return line_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  /// OK: the voices chosen become the main window's, and the window closes.
+  void confirm();
   QGroupBox* addFrame(const Rect& twips, const QString& title);
   QRadioButton* addOption(QGroupBox* frame, const Rect& twips, const QString& text);
   QPushButton* addCommand(QGroupBox* frame, const Rect& twips, const QString& text, std::function<void()> action);

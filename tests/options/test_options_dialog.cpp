@@ -94,5 +94,34 @@ TEST_F(OptionsDialogTest, LeaderboardButtonsOpenTheBoardOverTheWindow) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
+// Enter is OK wherever the focus is: no button of the window is its default, so Enter never
+// widens the pen or opens a leaderboard.
+TEST_F(OptionsDialogTest, EnterIsOkWhereverTheFocusIs) {
+  // The focus on an option button, or on each push button of the window in turn.
+  auto focusTarget = [](OptionsDialog& dialog, qsizetype t) -> QWidget* {
+    return t == 0 ? static_cast<QWidget*>(dialog.option(1)) : dialog.findChildren<QPushButton*>().at(t - 1);
+  };
+  const qsizetype targets = 1 + OptionsDialog(rig.form, pictures, nullptr).findChildren<QPushButton*>().size();
+  ASSERT_GE(targets, 6);
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (qsizetype t = 0; t < targets; ++t) {
+      rig.form.state.Option1_Number = 2;
+      OptionsDialog dialog(rig.form, pictures, nullptr);
+      dialog.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+      QWidget* target = focusTarget(dialog, t);
+      SCOPED_TRACE(target->property("text").toString().toStdString());
+      dialog.option(1)->setChecked(true);
+      target->setFocus();
+      QTest::keyClick(target, enter);
+      EXPECT_EQ(rig.form.state.Draw_width, 10);
+      EXPECT_TRUE(rig.windows.opened.empty());
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+      EXPECT_EQ(rig.form.state.Option1_Number, 1);  // what OK writes
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kids::options
