@@ -37,6 +37,7 @@ Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
   setMouseTracking(true);
   canvas_->setMouseTracking(true);
   setWindowIcon(QIcon(pictures.pixmap(pictures::kWindowIcon)));
+  setWindowTitle(form1::kWindowTitle);
   connect(canvas_, &CanvasWidget::handled, this, &Form1View::sync);
   new CanvasWidgetSurface(form_, canvas_);  // strokes from the core land on the canvas
 
@@ -72,6 +73,11 @@ void Form1View::sync() {
     paintedRevision_ = form_.model.revision();
     update();
   }
+}
+
+void Form1View::showNow() {
+  sync();
+  if (isVisible()) repaint();
 }
 
 std::optional<ElementId> Form1View::elementAt(QPointF pixels) const {

@@ -27,6 +27,9 @@ class Form1View : public QWidget {
   CanvasWidget* canvas() const { return canvas_; }
   /// Brings the widgets in line with the model after an event: canvas, pointer, repaint.
   void sync();
+  /// sync(), and the window painted at once rather than at the next turn of the event loop:
+  /// for a handler that is about to open a modal window over it.
+  void showNow();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

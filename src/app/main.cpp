@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kids-abc"));
-  QApplication::setApplicationDisplayName(QStringLiteral("字母拼音乐园"));
+  // No display name: Qt would append it to every window title, "提示" included.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kidsabc.KidsAbc"));
   kids::installFontSubstitutions();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/qt_windows.h"
 
+#include "app/form1_view.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -8,12 +10,18 @@
 
 namespace kids {
 
+void QtWindows::showMainWindowNow() {
+  if (main_) main_->showNow();
+}
+
 void QtWindows::messageBox(const QString& text) {
+  showMainWindowNow();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("提示"), text, QMessageBox::Ok, main_);
   box.exec();
 }
 
 void QtWindows::openModal(FormId form) {
+  showMainWindowNow();
   if (auto it = factories_.find(form); it != factories_.end()) {
     it->second(main_);
     return;

@@ -11,12 +11,16 @@
 
 namespace kids {
 
+class Form1View;
+
 class QtWindows : public Windows {
  public:
   /// Makes the window that opens a modal window for a form.
   using Factory = std::function<void(QWidget* parent)>;
 
-  void setMainWindow(QWidget* main) { main_ = main; }
+  /// The main window: the parent of every modal window, and brought up to date on screen
+  /// before each one opens.
+  void setMainWindow(Form1View* main) { main_ = main; }
   /// Installs the window for a form; forms without one open a small placeholder.
   void setFactory(FormId form, Factory factory) { factories_[form] = std::move(factory); }
 
@@ -25,7 +29,10 @@ class QtWindows : public Windows {
   void closeProgram() override;
 
  private:
-  QWidget* main_ = nullptr;
+  /// What a handler changed before it opened a modal window is on screen when the window appears.
+  void showMainWindowNow();
+
+  Form1View* main_ = nullptr;
   std::map<FormId, Factory> factories_;
 };
 

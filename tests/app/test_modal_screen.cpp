@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The real main window and the real windows seam (offscreen): whatever a handler changed before
+// it opens a modal window or a message box is on screen when that window appears.
+#include "support/rig.h"
+
+#include "app/form1_view.h"
+#include "app/picture_store.h"
+#include "app/qt_windows.h"
+#include "app/toolbar.h"
+#include "competitions/leaderboard_store.h"
+#include "learning/tiles.h"
+
+#include "support/widget_test.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kids {
+namespace {
+
+class ModalScreen : public test::WidgetTest {};
+
+/// The main window as the screen shows it (its backing store), beside the window painted afresh
+/// from the model as it stands.
+bool screenShowsModel(Form1View& view) {
+  const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(view.winId()).toImage();
+  return onScreen.convertToFormat(QImage::Format_RGB32) == view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint centreOf(const Form1& form, ElementId id) {
+  const Rect& r = form.model.at(id).rect;
+  return {(r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15};
+}
+
+/// Looks at each message box as it is shown, before any event is handled, then closes it.
+class MessageBoxWatch : public QObject {
+ public:
+  explicit MessageBoxWatch(std::function<void()> look) : look_(std::move(look)) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        look_();
+        QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> look_;
+};
+
+struct Case {
+  const char* name;
+  /// Seconds of each of the nine stored typing times: a race of 3 s enters below 100, not below 1.
+  int storedSeconds;
+  /// Brings the window to the moment before the event, then sends the event that opens a window.
+  std::function<void(Form1&, Form1View&)> act;
+  /// The window that opens.
+  const char* window;
+};
+
+void lastLetterOfATypingRace(Form1& form, Form1View& view) {
+  learning::Image1_Click(form, 24);  // "Yacht 游艇" on the small-letter screen
+  form.state.key_Game = true;
+  form.state.key_ABC = 'Z';
+  form.state.gameTime = 3;
+  form.model.show(Label10);
+  form.model.at(Label10).caption = QStringLiteral("3秒");
+  view.sync();
+  QTest::keyClick(view.windowHandle(), Qt::Key_Z);
+}
+
+void leaderboardButtonOfTheSortingBoard(Form1& form, Form1View& view) {
+  toolbar::Image23_Click(form, 5);
+  form.model.at(Label9).caption = QStringLiteral("12.3秒");
+  view.sync();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(form, {Image15, 0}));
+}
+
+const Case kCases[] = {
+    {"typing race won", 100, lastLetterOfATypingRace, "name entry"},
+    {"typing race not good enough", 1, lastLetterOfATypingRace, "message box"},
+    {"sorting board leaderboard", 1, leaderboardButtonOfTheSortingBoard, "leaderboard"},
+};
+
+TEST_F(ModalScreen, TheMainWindowIsUpToDateOnScreenWhenAModalWindowOpens) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir boards;
+    competitions::Leaderboard stored;
+    stored.fill({QStringLiteral("Kid"), QString::number(c.storedSeconds)});
+    ASSERT_TRUE(competitions::writeLeaderboard(boards.path(), *competitions::leaderboardKind(3), stored));
+
+    test::RecordingSound sound;
+    CuePlayer cue{test::kMedia, sound};
+    QtWindows windows;
+    Form1 form{cue, windows};
+    form.Form_Load();
+    form.setLeaderboardFolder(boards.path());
+    PictureStore pictures;
+    Form1View view(form, pictures);
+    windows.setMainWindow(&view);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    QStringList opened;  // each window that opened, and whether the main window was up to date then
+    auto look = [&](const QString& what) { opened << what + (screenShowsModel(view) ? " up to date" : " stale"); };
+    windows.setFactory(FormId::NameEntry, [&](QWidget*) { look("name entry"); });
+    windows.setFactory(FormId::Leaderboard, [&](QWidget*) { look("leaderboard"); });
+    MessageBoxWatch boxes([&] { look("message box"); });
+
+    c.act(form, view);
+    EXPECT_EQ(opened.join(", ").toStdString(), c.window + std::string(" up to date"));
+  }
+}
+
+}  // namespace
+}  // namespace kids
