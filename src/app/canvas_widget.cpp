@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
 #include <QStyleHints>
 
@@ -39,10 +40,14 @@ void CanvasWidget::syncFromModel() {
 }
 
 void CanvasWidget::drawSegment(QPointF from, QPointF to, int width, QColor colour) {
+  // Aliased, so that every pixel of a stroke is the pen's own colour, with the line's edges
+  // between pixels: an odd width runs through pixel centres, an even one along pixel corners,
+  // and a straight stroke is exactly `width` pixels across.
+  const QPointF offset = width % 2 ? QPointF(0.5, 0.5) : QPointF();
+  auto onGrid = [&offset](QPointF p) { return QPointF(std::floor(p.x()), std::floor(p.y())) + offset; };
   QPainter painter(&strokes_);
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawLine(from, to);
+  painter.drawLine(onGrid(from), onGrid(to));
   const int margin = width / 2 + 2;
   update(QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin));
 }

@@ -118,5 +118,44 @@ TEST_F(CanvasStroke, ANewPictureWipesTheStrokes) {
   EXPECT_NE(shot().pixelColor(120, 80), kMagenta);
 }
 
+// Every width of the pen shows its own colour: each pixel of a stroke is the pen's colour or
+// left as it was (no blended edges), the middle of the stroke is the pen's colour, and a straight
+// stroke is exactly as many pixels across as the pen is wide.
+TEST_F(CanvasStroke, EveryWidthShowsThePenColourAndNoBlend) {
+  struct Direction {
+    const char* name;
+    QPoint from, to;
+    QPoint across;  ///< one pixel step across the stroke; none for a slanted one
+  };
+  const Direction directions[] = {{"horizontal", {100, 87}, {160, 87}, {0, 1}},
+                                  {"vertical", {130, 57}, {130, 117}, {1, 0}},
+                                  {"slanted", {100, 57}, {160, 117}, {}}};
+  const QPoint middle(130, 87);
+  const QImage before = shot();
+  for (int width = 1; width <= 15; ++width) {
+    for (const Direction& d : directions) {
+      SCOPED_TRACE(testing::Message() << d.name << " width " << width);
+      ++rig_.form.model.at(Picture1).pictureSerial;  // a fresh canvas
+      view_.sync();
+      canvas()->drawSegment(d.from, d.to, width, kMagenta);
+      const QImage after = shot();
+      EXPECT_EQ(after.pixelColor(middle), kMagenta);
+      int blended = 0;
+      for (int y = 40; y < 135; ++y)
+        for (int x = 80; x < 180; ++x)
+          blended += after.pixel(x, y) != before.pixel(x, y) && after.pixelColor(x, y) != kMagenta;
+      EXPECT_EQ(blended, 0);
+      if (d.across.isNull()) continue;
+      int across = 0;
+      for (int step = -20; step <= 20; ++step) {
+        const QPoint p = middle + step * d.across;
+        ASSERT_NE(before.pixelColor(p), kMagenta);
+        across += after.pixelColor(p) == kMagenta;
+      }
+      EXPECT_EQ(across, width);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kids
