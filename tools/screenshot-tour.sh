@@ -58,7 +58,7 @@ shot main
 e2e_click 178 277; e2e_expect_cue Alphabets/Basic_c.wav; shot 01-small-letters
 e2e_toolbar 0
 e2e_click 380 277; e2e_expect_cue Numbers/Han_7.wav; shot 02-numbers
-e2e_click 228 324; e2e_expect_cue Numbers/Han_14.wav; shot 03-numbers-sum
+e2e_click 532 324; e2e_expect_cue Numbers/Han_20.wav; shot 03-numbers-sum  # the widest sum
 e2e_toolbar 0
 e2e_click 76 324; e2e_expect_cue Alphabets/Basic_K.wav; shot 04-capital-letters
 e2e_toolbar 0

@@ -16,6 +16,10 @@ QRect toPixels(const Rect& r) {
 
 QColor toQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
+QFont captionFont(const Element& label) {
+  return fittedToWidth(toQFont(label.font), label.caption, toPixels(label.rect).width());
+}
+
 void paintElement(QPainter& painter, const Element& element, PictureStore& pictures) {
   const QRect rect = toPixels(element.rect);
   if (element.kind == Kind::Label) {
@@ -23,7 +27,7 @@ void paintElement(QPainter& painter, const Element& element, PictureStore& pictu
     if (element.caption.isEmpty()) return;
     painter.save();
     painter.setClipRect(rect);
-    const QFont font = toQFont(element.font);
+    const QFont font = captionFont(element);
     painter.setFont(font);
     painter.setPen(toQColor(element.foreColor));
     const QFontMetrics metrics(font);

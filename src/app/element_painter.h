@@ -5,6 +5,7 @@
 #include "app/element.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 
 class QPainter;
@@ -16,6 +17,9 @@ class PictureStore;
 /// Twips to pixels, rounded to the nearest pixel.
 QRect toPixels(const Rect& twips);
 QColor toQColor(Rgb rgb);
+
+/// The font a label's caption is drawn in: the label's own, fitted to the label's width.
+QFont captionFont(const Element& label);
 
 /// Paints one element: a picture unscaled from its top-left corner and clipped to the
 /// rectangle, or a label's background and caption. Transparent hit areas paint nothing.

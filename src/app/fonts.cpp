@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <QtMath>
 
@@ -22,6 +23,27 @@ QFont toQFont(const FontSpec& spec) {
   font.setPixelSize(qMax(1, qRound(spec.points * 96.0 / 72.0)));
   if (spec.family == QLatin1String("Arial Black")) font.setWeight(QFont::Black);
   else if (spec.bold) font.setBold(true);
+  return font;
+}
+
+namespace {
+int widestLine(const QFont& font, const QStringList& lines) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+}  // namespace
+
+QFont fittedToWidth(QFont font, const QString& text, int width) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  int widest = widestLine(font, lines);
+  if (widest <= width || width <= 0) return font;
+  // Text width grows about in step with the size: start from the proportional size, then
+  // step down until hinting and rounding agree.
+  int size = qMax(1, font.pixelSize() * width / widest);
+  font.setPixelSize(size);
+  while (size > 1 && widestLine(font, lines) > width) font.setPixelSize(--size);
   return font;
 }
 

@@ -6,7 +6,8 @@
 
 namespace kids::competitions {
 
-/// Longest name kept, in characters: it still fits beside "用时…秒" on the leaderboard.
+/// Longest name kept, in characters. However wide they are drawn, the leaderboard shows the
+/// whole entry: its font is made smaller where "name 用时…秒" would not fit.
 inline constexpr int kNameLength = 10;
 
 /// The name as the leaderboard will store and show it from now on:

@@ -30,7 +30,7 @@ QLabel* SmallWindow::addLabel(QWidget* parent, const Rect& twips, const QString&
                               Rgb colour) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(toPixels(twips));
-  label->setFont(toQFont(font));
+  label->setFont(fittedToWidth(toQFont(font), text, label->contentsRect().width()));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, toQColor(colour));
   label->setPalette(palette);

@@ -30,7 +30,8 @@ class SmallWindow : public QDialog {
  protected:
   /// A click area (twips) painted with `picture`, or invisible when the key is empty.
   void addClickArea(const Rect& twips, const QString& picture, std::function<void()> action);
-  /// A transparent caption on `parent` (twips relative to it).
+  /// A transparent caption on `parent` (twips relative to it), in a smaller font where the text
+  /// would not fit its width (fittedToWidth).
   QLabel* addLabel(QWidget* parent, const Rect& twips, const QString& text, const FontSpec& font, Rgb colour);
   static bool isEnter(const QKeyEvent* event);
 
