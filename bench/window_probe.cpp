@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Starts a program under the current X server and measures, from outside, the time from
-// process start to its first window being mapped, and its peak resident memory then.
-// It also counts the wake-ups (context switches of all its threads) and the CPU time it uses
-// while it sits idle for two seconds after the first run.
-// Usage: window_probe <runs> <settle-ms> <program> [args...]
+// Starts programs under the current X server, taking turns, and measures each from outside:
+//   - the time from process start to its first window being mapped,
+//   - the time until that window has been painted whole for the first time (the X server's
+//     damage reports, on the root window, cover its whole rectangle),
+//   - its peak resident memory <settle-ms> after mapping,
+//   - in its first run, the wake-ups (context switches of all its threads) and the CPU time it
+//     uses while it sits idle for two seconds.
+// Medians over the runs are printed per program, with ratios to the first program (the floor).
+// Usage: window_probe <runs> <settle-ms> <floor-program> <program>...
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,11 +22,14 @@
 #include <vector>
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 long peakRssKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -58,14 +68,141 @@ Activity activityOf(pid_t pid) {
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+  return v.empty() ? NAN : v[v.size() / 2];
+}
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The next X event, or false once `deadline` has passed.
+bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
+  while (!XPending(display)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(left));
+  }
+  XNextEvent(display, &event);
+  return true;
+}
+
+struct Run {
+  double mappedMs = NAN;
+  double paintedMs = NAN;
+  double rssMiB = NAN;
+};
+
+struct Program {
+  std::string path;
+  std::string name;
+  std::vector<Run> runs;
+  std::string idle;
+};
+
+class Probe {
+ public:
+  explicit Probe(Display* display) : display_(display) {
+    int error = 0;
+    if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+      std::fprintf(stderr, "window_probe: the X server lacks the DAMAGE extension\n");
+      std::exit(2);
+    }
+    // Damage on the root window reports drawing into every window on the screen.
+    XDamageCreate(display_, DefaultRootWindow(display_), XDamageReportRawRectangles);
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  }
+
+  Run measure(Program& program, int settleMs, bool watchIdle) {
+    XSync(display_, True);  // forget what earlier programs left behind
+    Run run;
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto deadline = start + std::chrono::seconds(20);
+    Window window = 0;
+    XEvent event;
+    while (!window && nextEvent(display_, event, deadline))
+      if (event.type == MapNotify) window = event.xmap.window;
+    if (window) {
+      run.mappedMs = msSince(start);
+      run.paintedMs = waitUntilPainted(window, deadline, start);
+      usleep(static_cast<useconds_t>(settleMs) * 1000);
+      run.rssMiB = peakRssKiB(pid) / 1024.0;
+      if (watchIdle) {
+        const Activity before = activityOf(pid);
+        usleep(2000 * 1000);
+        const Activity after = activityOf(pid);
+        char line[128];
+        std::snprintf(line, sizeof line, "%ld wake-ups, %.0f ms CPU", after.switches - before.switches,
+                      (after.cpuTicks - before.cpuTicks) * 1000.0 / sysconf(_SC_CLK_TCK));
+        program.idle = line;
+      }
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return run;
+  }
+
+ private:
+  /// Milliseconds from `start` until the drawing reported since mapping covers `window` whole.
+  double waitUntilPainted(Window window, Clock::time_point deadline, Clock::time_point start) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return NAN;
+    const XRectangle area{static_cast<short>(attributes.x), static_cast<short>(attributes.y),
+                          static_cast<unsigned short>(attributes.width), static_cast<unsigned short>(attributes.height)};
+    Region painted = XCreateRegion();
+    double ms = NAN;
+    XEvent event;
+    while (std::isnan(ms) && nextEvent(display_, event, deadline)) {
+      if (event.type != damageEvent_ + XDamageNotify) continue;
+      XRectangle r = reinterpret_cast<XDamageNotifyEvent&>(event).area;
+      XUnionRectWithRegion(&r, painted, painted);
+      if (XRectInRegion(painted, area.x, area.y, area.width, area.height) == RectangleIn) ms = msSince(start);
+    }
+    XDestroyRegion(painted);
+    return ms;
+  }
+
+  Display* display_;
+  int damageEvent_ = 0;
+};
+
+void report(const Program& program, const Program& floor) {
+  auto pick = [](const Program& p, double Run::*field) {
+    std::vector<double> values;
+    for (const Run& run : p.runs)
+      if (!std::isnan(run.*field)) values.push_back(run.*field);
+    return values;
+  };
+  const std::vector<double> mapped = pick(program, &Run::mappedMs);
+  const double map = median(mapped), paint = median(pick(program, &Run::paintedMs)),
+               rss = median(pick(program, &Run::rssMiB));
+  const double floorMap = median(pick(floor, &Run::mappedMs)), floorPaint = median(pick(floor, &Run::paintedMs)),
+               floorRss = median(pick(floor, &Run::rssMiB));
+  std::printf("== %s\n", program.name.c_str());
+  if (mapped.empty()) {
+    std::printf("no window mapped\n");
+    return;
+  }
+  std::printf("window mapped:  median %6.1f ms over %zu runs (min %.1f, max %.1f)", map, mapped.size(),
+              *std::min_element(mapped.begin(), mapped.end()), *std::max_element(mapped.begin(), mapped.end()));
+  if (&program != &floor) std::printf("  %.2fx the floor", map / floorMap);
+  std::printf("\nfirst painted:  median %6.1f ms", paint);
+  if (&program != &floor) std::printf("  %.2fx the floor", paint / floorPaint);
+  std::printf("\npeak RSS:       median %6.1f MiB", rss);
+  if (&program != &floor) std::printf("  %+.1f MiB over the floor", rss - floorRss);
+  std::printf("\nidle for 2 s:   %s\n", program.idle.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s <runs> <settle-ms> <program> [args...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <runs> <settle-ms> <floor-program> <program>...\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -75,41 +212,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_probe: no X display\n");
     return 2;
   }
-  std::vector<double> mapMs;
-  std::vector<double> rssMiB;
-  for (int run = 0; run < runs; ++run) {
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, True);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      execv(argv[3], argv + 3);
-      _exit(127);
-    }
-    bool mapped = false;
-    while (!mapped) {
-      XEvent event;
-      XNextEvent(display, &event);
-      mapped = event.type == MapNotify;
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    usleep(static_cast<useconds_t>(settleMs) * 1000);
-    const long rss = peakRssKiB(pid);
-    if (run == 0) {
-      const Activity before = activityOf(pid);
-      usleep(2000 * 1000);
-      const Activity after = activityOf(pid);
-      std::printf("idle for 2 s: %ld wake-ups, %.0f ms CPU\n", after.switches - before.switches,
-                  (after.cpuTicks - before.cpuTicks) * 1000.0 / sysconf(_SC_CLK_TCK));
-    }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    mapMs.push_back(ms);
-    rssMiB.push_back(rss / 1024.0);
+  Probe probe(display);
+  std::vector<Program> programs;
+  for (int i = 3; i < argc; ++i) {
+    const std::string path = argv[i];
+    programs.push_back({path, path.substr(path.rfind('/') + 1), {}, {}});
   }
-  std::printf("window mapped: median %.1f ms over %d runs (min %.1f, max %.1f)\n", median(mapMs), runs,
-              *std::min_element(mapMs.begin(), mapMs.end()), *std::max_element(mapMs.begin(), mapMs.end()));
-  std::printf("peak RSS %d ms after mapping: median %.1f MiB\n", settleMs, median(rssMiB));
+  // Taking turns spreads the machine's changing load fairly over all programs.
+  for (int run = 0; run < runs; ++run)
+    for (Program& program : programs) program.runs.push_back(probe.measure(program, settleMs, run == 0));
+  for (const Program& program : programs) report(program, programs.front());
   XCloseDisplay(display);
   return 0;
 }

@@ -15,7 +15,7 @@ packages=(
   # speech recordings for the media folder
   espeak-ng sox
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev
   # real-window tests and screenshots
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick inotify-tools
   # desktop packaging checks

@@ -144,6 +144,8 @@ shot_window 18-message-box
 e2e_keys Return
 e2e_wait_gone "$DLG" "the message box"
 
+# The most memory the program held on the whole route (bench/startup.sh reads this line).
+e2e_log "peak RSS $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$PROGRAM_PID/status")"
 e2e_toolbar 3
 e2e_wait_exit 10
 ls "$out"
