@@ -13,7 +13,7 @@
 #include "options/options_dialog.h"
 #include "sound/media_folder.h"
 #include "sound/play_cue.h"
-#include "sound/qt_sound_output.h"
+#include "sound/lazy_sound_output.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -45,8 +45,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kidsabc.KidsAbc"));
   kids::installFontSubstitutions();
 
-  kids::QtSoundOutput sound;
-  kids::CuePlayer cue(kids::programFolder(), sound);
+  const QString folder = kids::programFolder();
+  kids::LazySoundOutput sound([folder] { return kids::openAudioModule(folder); });
+  kids::CuePlayer cue(folder, sound);
   kids::QtWindows windows;
   kids::Form1 form(cue, windows);
   form.setLeaderboardFolder(kids::competitions::leaderboardHome(

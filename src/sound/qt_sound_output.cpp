@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sound/qt_sound_output.h"
 
-#include "sound/media_folder.h"
-
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -15,9 +13,8 @@ void QtSoundOutput::play(const QString& path) {
   // The audio device is opened with the first cue, not at start-up.
   if (!effect_) effect_ = std::make_unique<QSoundEffect>();
   effect_->stop();  // the newest cue wins, even when it turns out to be silent
-  const QString file = findIgnoringCase(path);
-  if (file.isEmpty()) return;
-  const QUrl source = QUrl::fromLocalFile(file);
+  if (path.isEmpty()) return;
+  const QUrl source = QUrl::fromLocalFile(path);
   // Every cue reads its file afresh, also the same one twice in a row: a recording replaced
   // in the media folder is heard as it is now.
   if (effect_->source() == source) effect_->setSource(QUrl());

@@ -14,6 +14,7 @@ class QtSoundOutput : public SoundOutput {
  public:
   QtSoundOutput();
   ~QtSoundOutput() override;
+  /// Plays the file at exactly `path`; an empty path only stops the cue playing.
   void play(const QString& path) override;
 
  private:

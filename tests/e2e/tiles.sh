@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A tile on every learning screen speaks its own recording; button "切换内容" steps through the
-# six screens and back to the small letters, changing the board each time.
+# six screens and back to the small letters, changing the board each time. The audio back end
+# loads with the first recording played, not before.
 source "$(dirname "$0")/lib.sh"
 e2e_start
+
+loaded() { grep -q -e "$1" "/proc/$PROGRAM_PID/maps"; }
+for library in kids-audio libQt6Multimedia libpulse; do
+  ! loaded "$library" || e2e_fail "$library is loaded before the first sound"
+done
 
 board() { e2e_region_sum 47 250 518 159; }  # the board area under the card
 
@@ -27,5 +33,6 @@ for i in "${!screens[@]}"; do
   e2e_log "$name: tile at $tile"
   e2e_click $tile
   e2e_expect_cue "$cue"
+  loaded kids-audio || e2e_fail "the audio back end is not loaded after a recording was played"
 done
 e2e_log "pass"

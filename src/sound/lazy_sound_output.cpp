@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "sound/lazy_sound_output.h"
+
+#include "sound/audio_backend.h"
+#include "sound/media_folder.h"
+
+#include <QPluginLoader>
+
+#include <utility>
+
+namespace kids {
+
+void LazySoundOutput::play(const QString& path) {
+  const QString file = findIgnoringCase(path);
+  if (!backend_) {
+    if (file.isEmpty() || !open_) return;  // nothing plays yet, so there is nothing to cut off
+    backend_ = std::exchange(open_, nullptr)();
+    if (!backend_) return;
+  }
+  backend_->play(file);
+}
+
+std::unique_ptr<SoundOutput> openAudioModule(const QString& folder) {
+  // The loader is left alive on purpose: the module stays loaded while its output plays.
+  auto* loader = new QPluginLoader(folder + QStringLiteral("/kids-audio"));
+  auto* backend = qobject_cast<AudioBackend*>(loader->instance());
+  if (!backend) {
+    qWarning("kids-abc: no sound, the audio module did not load: %s", qPrintable(loader->errorString()));
+    return nullptr;
+  }
+  return backend->makeOutput();
+}
+
+}  // namespace kids
