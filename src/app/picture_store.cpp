@@ -2,10 +2,13 @@
 #include "app/picture_store.h"
 
 #include "app/pictures.h"
+#include "app/png_image.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
+
+#include <utility>
 
 // The pictures are compiled into the kids_art library; naming its resources here links them in.
 static void loadArtResources() { Q_INIT_RESOURCE(kids_art); }
@@ -29,20 +32,30 @@ QPixmap standIn(const QString& key) {
 /// sharp; their sizes in logical pixels are the same.
 bool sharpScreen() { return qGuiApp && qGuiApp->devicePixelRatio() >= 1.5; }
 
-QPixmap loadPicture(const QString& key) {
-  QPixmap loaded;
-  const QString twice = PictureStore::resourcePath(key, 2);
-  if (sharpScreen() && QFile::exists(twice) && loaded.load(twice)) {
-    loaded.setDevicePixelRatio(2.0);
-    return loaded;
-  }
-  const QString path = PictureStore::resourcePath(key);
-  if (QFile::exists(path)) loaded.load(path);
-  return loaded;
+/// The picture decoded afresh from the resource's bytes, where they lie in the program, and
+/// held nowhere else (QPixmap::load would keep a second reference in Qt's pixmap cache).
+QPixmap decode(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+  QImage image = decodePng(QByteArrayView(resource.data(), resource.size()));
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
+
+QPixmap loadPicture(const QString& key) {
+  if (sharpScreen()) {
+    QPixmap sharp = decode(PictureStore::resourcePath(key, 2));
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(2.0);
+      return sharp;
+    }
+  }
+  return decode(PictureStore::resourcePath(key));
+}
+
+qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8; }
 }  // namespace
 
-PictureStore::PictureStore() {
+PictureStore::PictureStore(qint64 budget) : budget_(budget) {
   static const bool loaded = (loadArtResources(), true);
   Q_UNUSED(loaded);
 }
@@ -51,15 +64,30 @@ QString PictureStore::resourcePath(const QString& key, int scale) {
   return QStringLiteral(":/art/") + key + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
-const QPixmap& PictureStore::pixmap(const QString& key) {
-  static const QPixmap none;
-  if (key.isEmpty()) return none;
+QPixmap PictureStore::pixmap(const QString& key) {
+  if (key.isEmpty()) return {};
   auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    const QPixmap loaded = loadPicture(key);
-    it = cache_.insert(key, loaded.isNull() ? standIn(key) : loaded);
+  if (it != cache_.end()) {
+    it->lastUse = ++uses_;
+    return it->pixmap;
   }
-  return *it;
+  QPixmap loaded = loadPicture(key);
+  if (loaded.isNull()) loaded = standIn(key);
+  bytes_ += bytesOf(loaded);
+  cache_.insert(key, Held{loaded, ++uses_});
+  trimTo(sharpScreen() ? 4 * budget_ : budget_);
+  return loaded;
+}
+
+void PictureStore::trimTo(qint64 budget) {
+  // The least recently shown go first; what the screen now shows was asked for last.
+  while (bytes_ > budget && cache_.size() > 1) {
+    auto oldest = cache_.begin();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->lastUse < oldest->lastUse) oldest = it;
+    bytes_ -= bytesOf(oldest->pixmap);
+    cache_.erase(oldest);
+  }
 }
 
 }  // namespace kids

@@ -10,16 +10,32 @@ namespace kids {
 
 class PictureStore {
  public:
+  /// Decoded pictures kept at most, in bytes at 1x (four times as many on a sharp screen):
+  /// more than any one screen with a small window over it shows at once.
+  static constexpr qint64 kDefaultBudget = 4 * 1024 * 1024;
+
   /// Makes the pictures compiled into the program available as resources.
-  PictureStore();
+  explicit PictureStore(qint64 budget = kDefaultBudget);
   /// The picture for a key; an empty key gives a null pixmap. A picture the resources lack
-  /// is painted as a labelled stand-in of its catalogued size.
-  const QPixmap& pixmap(const QString& key);
+  /// is painted as a labelled stand-in of its catalogued size. Pictures not asked for lately
+  /// are let go once the budget is spent, and decoded again when next shown.
+  QPixmap pixmap(const QString& key);
+  /// Bytes of the pictures held now.
+  qint64 bytesHeld() const { return bytes_; }
   /// The resource path a picture key is stored under, drawn at scale 1 or 2.
   static QString resourcePath(const QString& key, int scale = 1);
 
  private:
-  QHash<QString, QPixmap> cache_;
+  struct Held {
+    QPixmap pixmap;
+    quint64 lastUse = 0;
+  };
+  void trimTo(qint64 budget);
+
+  QHash<QString, Held> cache_;
+  qint64 budget_;
+  qint64 bytes_ = 0;
+  quint64 uses_ = 0;
 };
 
 }  // namespace kids
