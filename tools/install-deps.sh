@@ -10,8 +10,8 @@ packages=(
   # Qt 6 (windows, painting, sound, SVG art)
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the pictures are decoded with libpng
-  libpng-dev
+  # the pictures are stored as zstd-packed pixels
+  libzstd-dev
   # the faces the windows' fonts map to
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation fonts-liberation2 fonts-dejavu-core
   # speech recordings for the media folder

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// kids-art: draws every picture of the program at 1x and 2x and lists them in a .qrc file.
+// kids-art: draws every picture of the program at 1x and 2x, packed as the program stores them,
+// and lists them in a .qrc file; the desktop icons are PNGs.
 // Usage: kids-art <emoji folder> <output folder>
 #include "art_book.h"
 #include "emoji_book.h"
 
 #include "app/form1_catalogue.h"
+#include "app/picture_pixels.h"
 #include "app/pictures.h"
 
 #include <QBuffer>
@@ -43,6 +45,20 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
     std::exit(3);
   }
   return true;
+}
+
+/// The picture as the program stores it: its pixels as they are painted, packed with zstd.
+QByteArray packed(const QImage& image) {
+  QImage pixels = forSaving(image);
+  if (pixels.hasAlphaChannel()) pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+  const kids::pixels::Header header{static_cast<std::uint32_t>(pixels.width()), static_cast<std::uint32_t>(pixels.height()),
+                                    static_cast<std::uint32_t>(pixels.format())};
+  QByteArray bytes = kids::pixels::pack(header, QByteArrayView(pixels.constBits(), pixels.sizeInBytes()));
+  if (bytes.isEmpty()) {
+    std::fprintf(stderr, "kids-art: cannot pack a picture\n");
+    std::exit(3);
+  }
+  return bytes;
 }
 
 QByteArray png(const QImage& image) {
@@ -91,8 +107,8 @@ int main(int argc, char** argv) {
   int changed = 0;
   for (const auto& piece : pieces) {
     for (int scale : {1, 2}) {
-      const QString file = piece.key + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-      const QByteArray encoded = png(kids::art::render(piece, scale));
+      const QString file = piece.key + (scale == 2 ? QStringLiteral("@2x.pixels") : QStringLiteral(".pixels"));
+      const QByteArray encoded = packed(kids::art::render(piece, scale));
       bytes[scale - 1] += encoded.size();
       changed += writeIfChanged(out + QLatin1Char('/') + file, encoded) ? 1 : 0;
       files << file;
@@ -109,7 +125,7 @@ int main(int argc, char** argv) {
   const QString list = out + QStringLiteral("/art.qrc");
   if (changed > 0) QFile::remove(list);
   writeIfChanged(list, qrc(files));
-  std::printf("kids-art: %zu pictures drawn in %.2f s, %d files changed; PNG bytes 1x %lld, 2x %lld\n",
+  std::printf("kids-art: %zu pictures drawn in %.2f s, %d files changed; packed bytes 1x %lld, 2x %lld\n",
               pieces.size(), clock.elapsed() / 1000.0, changed, static_cast<long long>(bytes[0]),
               static_cast<long long>(bytes[1]));
   return 0;

@@ -2,7 +2,7 @@
 #include "app/picture_store.h"
 
 #include "app/pictures.h"
-#include "app/png_image.h"
+#include "app/picture_pixels.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -32,24 +32,18 @@ QPixmap standIn(const QString& key) {
 /// sharp; their sizes in logical pixels are the same.
 bool sharpScreen() { return qGuiApp && qGuiApp->devicePixelRatio() >= 1.5; }
 
-/// The picture decoded afresh from the resource's bytes, where they lie in the program, and
-/// held nowhere else (QPixmap::load would keep a second reference in Qt's pixmap cache).
-QPixmap decode(const QString& path) {
-  const QResource resource(path);
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
-  QImage image = decodePng(QByteArrayView(resource.data(), resource.size()));
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-}
-
 QPixmap loadPicture(const QString& key) {
+  // A pixmap made from the image by move shares its pixels: nothing is copied, and nothing is
+  // held elsewhere (QPixmap::load would keep a second reference in Qt's pixmap cache).
   if (sharpScreen()) {
-    QPixmap sharp = decode(PictureStore::resourcePath(key, 2));
+    QImage sharp = PictureStore::decode(key, 2);
     if (!sharp.isNull()) {
       sharp.setDevicePixelRatio(2.0);
-      return sharp;
+      return QPixmap::fromImage(std::move(sharp));
     }
   }
-  return decode(PictureStore::resourcePath(key));
+  QImage image = PictureStore::decode(key, 1);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
 qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8; }
@@ -61,7 +55,21 @@ PictureStore::PictureStore(qint64 budget) : budget_(budget) {
 }
 
 QString PictureStore::resourcePath(const QString& key, int scale) {
-  return QStringLiteral(":/art/") + key + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+  return QStringLiteral(":/art/") + key + (scale == 2 ? QStringLiteral("@2x.pixels") : QStringLiteral(".pixels"));
+}
+
+QImage PictureStore::decode(const QString& key, int scale) {
+  // The packed pixels are read where they lie in the program and unpacked into the image.
+  const QResource resource(resourcePath(key, scale));
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+  const QByteArrayView packed(resource.data(), resource.size());
+  pixels::Header header;
+  if (!pixels::readHeader(packed, header)) return {};
+  const auto format = static_cast<QImage::Format>(header.format);
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
+  QImage image(int(header.width), int(header.height), format);
+  if (image.isNull() || !pixels::unpack(packed, reinterpret_cast<char*>(image.bits()), image.sizeInBytes())) return {};
+  return image;
 }
 
 QPixmap PictureStore::pixmap(const QString& key) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -24,6 +25,8 @@ class PictureStore {
   qint64 bytesHeld() const { return bytes_; }
   /// The resource path a picture key is stored under, drawn at scale 1 or 2.
   static QString resourcePath(const QString& key, int scale = 1);
+  /// The picture of a key drawn at scale 1 or 2, unpacked from the resources; null if missing.
+  static QImage decode(const QString& key, int scale = 1);
 
  private:
   struct Held {

@@ -35,25 +35,6 @@ TEST_F(PictureStoreTest, APictureShownAgainIsKeptBeforeOnesNotShownSince) {
   EXPECT_EQ(store.pixmap(pictures::letterCard(0)).cacheKey(), a.cacheKey());
 }
 
-class DecodedPicture : public test::WidgetTest, public testing::WithParamInterface<QString> {};
-
-TEST_P(DecodedPicture, IsThePictureQtReadsFromTheSameResource) {
-  PictureStore store;
-  const QImage shown = store.pixmap(GetParam()).toImage();
-  const QImage read(PictureStore::resourcePath(GetParam()));
-  ASSERT_FALSE(read.isNull());
-  EXPECT_EQ(shown, read.convertToFormat(shown.format()));
-}
-
-// Opaque pictures and ones with transparency.
-INSTANTIATE_TEST_SUITE_P(Keys, DecodedPicture,
-                         testing::Values(pictures::kBackground, pictures::kWindowIcon, pictures::toolbarFace(0),
-                                         pictures::kPaintPointer, pictures::letterCard(25)),
-                         [](const testing::TestParamInfo<QString>& info) {
-                           QString name = info.param;
-                           return name.replace(QLatin1Char('/'), QLatin1Char('_')).toStdString();
-                         });
-
 TEST_F(PictureStoreTest, APictureLargerThanTheBudgetIsStillShown) {
   PictureStore store(1024);
   EXPECT_EQ(store.pixmap(pictures::kBackground).size(), QSize(614, 456));

@@ -30,14 +30,14 @@ class Pictures : public ::testing::Test {
 QGuiApplication* Pictures::app_ = nullptr;
 PictureStore* Pictures::store_ = nullptr;
 
-QImage picture(const QString& key, int scale) { return QImage(PictureStore::resourcePath(key, scale)); }
+QImage picture(const QString& key, int scale) { return PictureStore::decode(key, scale); }
 
 QRectF pixels(const Rect& r) { return {r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0}; }
 
 /// An element's rectangle in pixels of a picture whose corner lies at `origin` (twips).
 QRectF inPicture(const Rect& element, QPoint origin) { return pixels(element).translated(-QPointF(origin) / 15.0); }
 
-/// The colour is the expected one, give or take the rounding of the PNG encoder.
+/// The colour is the expected one, give or take the rounding of the painter.
 ::testing::AssertionResult sameColour(QRgb actual, QRgb expected) {
   const int d = std::max({std::abs(qRed(actual) - qRed(expected)), std::abs(qGreen(actual) - qGreen(expected)),
                           std::abs(qBlue(actual) - qBlue(expected))});
