@@ -5,20 +5,42 @@
 #include <QStringList>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
+
 namespace kids {
 
+namespace {
+struct Face {
+  QString name;  ///< as the windows name it
+  QStringList families;  ///< the installed faces, best first
+};
+
+/// fontconfig alone maps the Chinese names to a Latin face; the CJK faces are named explicitly.
+const std::array<Face, 6>& faces() {
+  static const std::array<Face, 6> table{{
+      {QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}},
+      {QStringLiteral("黑体"), {QStringLiteral("Noto Sans CJK SC")}},
+      {QStringLiteral("楷体_GB2312"), {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")}},
+      {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")}},
+      {QStringLiteral("Arial Narrow"), {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")}},
+      {QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+  }};
+  return table;
+}
+}  // namespace
+
 void installFontSubstitutions() {
-  // fontconfig alone maps the Chinese names to a Latin face; name the CJK faces explicitly.
-  QFont::insertSubstitutions(QStringLiteral("宋体"), QStringList{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
-  QFont::insertSubstitutions(QStringLiteral("黑体"), QStringList{QStringLiteral("Noto Sans CJK SC")});
-  QFont::insertSubstitutions(QStringLiteral("楷体_GB2312"), QStringList{QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
-  QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")});
-  QFont::insertSubstitutions(QStringLiteral("Arial Narrow"), QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Arial Black"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  for (const Face& face : faces()) QFont::insertSubstitutions(face.name, face.families);
 }
 
 QFont toQFont(const FontSpec& spec) {
-  QFont font(spec.family);
+  QFont font;
+  // The installed faces are named directly: a name Qt does not find costs a fontconfig search
+  // for its fallbacks before the substitutes are tried, at every font's first use.
+  const auto face = std::find_if(faces().begin(), faces().end(),
+                                 [&](const Face& f) { return spec.family == f.name; });
+  font.setFamilies(face != faces().end() ? face->families : QStringList{spec.family});
   // The windows were laid out at 96 dpi: keep text the size it was designed at whatever the screen says.
   font.setPixelSize(qMax(1, qRound(spec.points * 96.0 / 72.0)));
   if (spec.family == QLatin1String("Arial Black")) font.setWeight(QFont::Black);
