@@ -26,14 +26,15 @@ using Leaderboard = std::array<LeaderboardEntry, kRanks>;
 /// What a parse found: the entries, and whether every rank line was there.
 struct ParsedLeaderboard {
   Leaderboard entries;
-  bool complete = false;  ///< header and all nine rank lines found, every byte valid GBK
+  bool complete = false;  ///< header and all nine rank lines found whole, every byte valid
 };
 
 /// The entry that stands in for a rank the file lacks. Its time is so slow that any real
 /// race beats it, so a damaged file fills up with real results again.
 LeaderboardEntry placeholderEntry();
 
-/// The decimal number at the start of a time text ("23.50" → 23.5); 0 when it has none.
+/// The decimal number at the start of a time text ("23.50" → 23.5); 0 when it has none (a
+/// rank line with such a time is broken, so a read board never holds one).
 double timeValue(QStringView timeText);
 /// A race time as a new entry stores it: plain decimal, "." point, no trailing zeros, no exponent.
 QString timeText(double raceTime);
@@ -49,9 +50,16 @@ QByteArray encodeGbk(QStringView text);
 /// True when GBK can hold every character of the text.
 bool gbkCanEncode(QStringView text);
 
-/// Parses a leaderboard file's bytes. Rank lines are looked for after the header (anywhere
-/// when there is none), in any order. Ranks whose line is missing or broken are left out,
-/// the others close up, and placeholder entries fill the last ranks. Fields that hold a rank
+/// A leaderboard file's text. A byte-order mark names its encoding; without one, bytes that are
+/// valid UTF-8 are read as UTF-8 (an editor re-saved the file: a GBK leaderboard never is valid
+/// UTF-8, since GBK's "第" followed by a digit is not), and any others as GBK. Characters GBK
+/// lacks read as "?", as the next write will store them. `clean` when every byte was valid.
+QString decodeLeaderboardText(QByteArrayView bytes, bool* clean = nullptr);
+
+/// Parses a leaderboard file's bytes (decodeLeaderboardText). Rank lines are looked for after the header (anywhere
+/// when there is none), in any order. A line that lost its "秒" keeps its entry. Ranks whose
+/// line is missing or broken (no time, or a time that does not start with a number) are left
+/// out, the others close up, and placeholder entries fill the last ranks. Fields that hold a rank
 /// marker are disguised (withoutRankMarkers), so the entries always write back and read back
 /// the same.
 ParsedLeaderboard parseLeaderboard(QByteArrayView bytes, QStringView header);

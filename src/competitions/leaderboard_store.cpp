@@ -16,8 +16,9 @@ const std::array<LeaderboardKind, 3> kKinds = {{
     {3, QStringLiteral("game3.ini"), QStringLiteral("[key]"), QStringLiteral("打字母游戏排行榜"), false},
 }};
 
-/// A real leaderboard is a few hundred bytes; anything past this is not ours to read.
-constexpr qint64 kLargestFile = 1 << 20;
+/// A real leaderboard is a few hundred bytes; a file larger than this is not a leaderboard
+/// anyone edited, and is refused like an unreadable one.
+constexpr qint64 kLargestFile = qint64{64} << 20;
 
 QString pathOf(const QString& mediaFolder, const LeaderboardKind& kind) {
   return mediaFolder + u'/' + kind.fileName;
@@ -45,9 +46,10 @@ double raceTimeOf(const LeaderboardKind& kind, std::int32_t gameTime) {
 StoredLeaderboard readLeaderboard(const QString& mediaFolder, const LeaderboardKind& kind) {
   QFile file(pathOf(mediaFolder, kind));
   if (!file.exists()) return {placeholders(), true};
-  if (!file.open(QIODevice::ReadOnly)) return {placeholders(), false};
-  const QByteArray bytes = file.read(kLargestFile);
-  if (file.error() != QFileDevice::NoError) return {placeholders(), false};
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) return {placeholders(), false};
+  // One byte past the limit tells a file that grew, or a device without a size, from a whole one.
+  const QByteArray bytes = file.read(kLargestFile + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kLargestFile) return {placeholders(), false};
   return {parseLeaderboard(bytes, kind.header).entries, true};
 }
 

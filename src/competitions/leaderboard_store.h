@@ -27,12 +27,13 @@ double raceTimeOf(const LeaderboardKind& kind, std::int32_t gameTime);
 /// A leaderboard as read from its file.
 struct StoredLeaderboard {
   Leaderboard entries;
-  /// False when the file is there but could not be read: writing would wipe results that
-  /// were never seen, so it is left alone. A missing or damaged file may be replaced.
+  /// False when the file is there but could not be read, or is larger than 64 MiB: writing
+  /// would wipe results that were never seen, so it is left alone. A missing or damaged file
+  /// may be replaced.
   bool mayReplace = true;
 };
 
-/// Reads a leaderboard. A missing, unreadable or damaged file gives placeholder entries
+/// Reads a leaderboard, the whole file. A missing, unreadable, refused or damaged file gives placeholder entries
 /// for the ranks it lacks; nothing is thrown and nothing is reported.
 StoredLeaderboard readLeaderboard(const QString& mediaFolder, const LeaderboardKind& kind);
 /// Replaces the file atomically (temporary file beside it, flushed, renamed over it), so a

@@ -6,6 +6,7 @@
 #include "leaderboard_fixtures.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"shuffled.ini", "[ABC]",
                  {"阳阳 10", "星星 12", "月月 15", " 18", "晨晨 20", "悦悦 23.50", "安安 25", "芳芳 35.0", "LeLe 40"},
                  true},
-        // No header: ranks are still found; a missing and a broken rank leave room at the bottom.
+        // No header: ranks are still found; a missing rank leaves room at the bottom, and a
+        // line that lost its "秒" keeps its entry.
         ReadCase{"damaged.ini", "[123]",
-                 {"阳阳 10", "星星 12", "月月 15", "康康 18", "悦悦 23", "芳芳 30", "LeLe 40", "无名 9999", "无名 9999"},
+                 {"阳阳 10", "星星 12", "月月 15", "康康 18", "悦悦 23", "安安 25", "芳芳 30", "LeLe 40", "无名 9999"},
+                 false},
+        // A time that is no number is a broken rank: the placeholder takes the bottom.
+        ReadCase{"damaged_time.ini", "[key]",
+                 {"阳阳 40", "星星 52", "月月 53", "康康 60", "晨晨 68", "悦悦 77", "安安 88", "LeLe 102", "无名 9999"},
                  false},
         // Bytes that are not GBK show as "?" and the rest of the line is kept.
         ReadCase{"not_gbk.ini", "[123]",
@@ -92,6 +98,77 @@ TEST(ReadLeaderboard, TheShippedFilesReadWholeAndWriteBackByteForByte) {
     EXPECT_EQ(formatLeaderboard(parsed.entries, header), bytes) << file;
   }
 }
+
+struct EncodingCase {
+  const char* what;
+  const char* encoding;
+  bool byteOrderMark;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.what; }
+
+class ReSaved : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ReSaved, ReadsTheSameEntriesAsTheGbkFile) {
+  const QByteArray gbk = fixtureBytes("standard.ini");
+  QStringEncoder encoder(GetParam().encoding, GetParam().byteOrderMark ? QStringEncoder::Flag::WriteBom
+                                                                          : QStringEncoder::Flag::Default);
+  const QByteArray resaved = encoder.encode(decodeGbk(gbk));
+  ASSERT_NE(resaved, gbk);
+  const ParsedLeaderboard parsed = parseLeaderboard(resaved, u"[123]");
+  EXPECT_EQ(parsed.entries, parseLeaderboard(gbk, u"[123]").entries);
+  EXPECT_TRUE(parsed.complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, ReSaved,
+                         testing::Values(EncodingCase{"UTF-8", "UTF-8", false}, EncodingCase{"UTF-8 with BOM", "UTF-8", true},
+                                         EncodingCase{"UTF-16 with BOM", "UTF-16LE", true}));
+
+TEST(ReadLeaderboard, EncodingIsUtf8WhenValidElseGbkAndShowsOnlyWhatGbkCanStore) {
+  struct Case {
+    QByteArray bytes;
+    const char* name;  // of rank 1
+  };
+  const Case cases[] = {
+      {encodeGbk(u"[123]\r\n第1名 小明 9秒\r\n"), "小明"},
+      {QStringLiteral("[123]\r\n第1名 小明 9秒\r\n").toUtf8(), "小明"},
+      {QByteArray("[123]\r\n\xb5\xda\x31\xc3\xfb Tom 9\xc3\xeb\r\n"), "Tom"},      // GBK, ASCII name
+      {QStringLiteral("[123]\r\n第1名 笑😀 9秒\r\n").toUtf8(), "笑?"},  // GBK lacks the emoji
+  };
+  for (const Case& c : cases) {
+    const Leaderboard read = parseLeaderboard(c.bytes, u"[123]").entries;
+    EXPECT_EQ(read[0].name, QString::fromUtf8(c.name)) << c.bytes.toHex().toStdString();
+  }
+}
+
+struct LineCase {
+  const char* line;  // rank 9 under a header and eight good ranks
+  const char* name;
+  const char* time;  // "" for a broken line, which reads as the placeholder
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.line; }
+
+class RankNine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(RankNine, ABrokenTimeLeavesTheBoardOpen) {
+  QString text = QStringLiteral("[123]\r\n");
+  for (int rank = 1; rank <= 8; ++rank) text += QStringLiteral("第%1名 Kid%1 %2秒\r\n").arg(rank).arg(rank * 10);
+  text += QString::fromUtf8(GetParam().line) + QStringLiteral("\r\nnot borrowed 1秒\r\n");
+  const Leaderboard read = parseLeaderboard(encodeGbk(text), u"[123]").entries;
+  const LeaderboardEntry expected = *GetParam().time == 0
+                                        ? placeholderEntry()
+                                        : LeaderboardEntry{QString::fromUtf8(GetParam().name), QString::fromUtf8(GetParam().time)};
+  EXPECT_EQ(read[8], expected);
+  EXPECT_TRUE(qualifies(read, 90));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RankNine,
+    testing::Values(LineCase{"第9名 芳芳 abc秒", "", ""}, LineCase{"第9名 芳芳 秒", "", ""}, LineCase{"第9名 芳芳 .秒", "", ""},
+                    LineCase{"第9名 芳芳 -5秒", "", ""}, LineCase{"第9名 芳芳", "", ""}, LineCase{"第9名 芳芳 abc", "", ""},
+                    LineCase{"第9名 芳芳 90", "芳芳", "90"}, LineCase{"第9名 芳芳 90 \t", "芳芳", "90"},
+                    LineCase{"第9名 芳芳 90.5s秒", "芳芳", "90.5s"}, LineCase{"第9名 90", "", "90"}));
 
 TEST(ReadLeaderboard, NothingReadableGivesNinePlaceholders) {
   for (const QByteArray& bytes : {QByteArray(), QByteArray("[123]\r\n"), QByteArray("\xff\xfe\x00\x01", 4)}) {
@@ -157,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"slower than rank 9 changes nothing", "standard.ini", "[123]", 30.1, false,
                    {"阳阳 10", "星星 12.5", "月月 15", "康康 18", "晨晨 20", "悦悦 23.50", "安安 25", "芳芳 30", "LeLe 30"}},
         InsertCase{"any race beats a placeholder", "damaged.ini", "[123]", 500, true,
-                   {"阳阳 10", "星星 12", "月月 15", "康康 18", "悦悦 23", "芳芳 30", "LeLe 40", "新新 500", "无名 9999"}}));
+                   {"阳阳 10", "星星 12", "月月 15", "康康 18", "悦悦 23", "安安 25", "芳芳 30", "LeLe 40", "新新 500"}},
+        InsertCase{"a time that is no number leaves room", "damaged_time.ini", "[key]", 300, true,
+                   {"阳阳 40", "星星 52", "月月 53", "康康 60", "晨晨 68", "悦悦 77", "安安 88", "LeLe 102", "新新 300"}}));
 
 TEST(WriteLeaderboard, WritesHeaderNineRanksAndAnEmptyLineInGbk) {
   // Out of order in, rank order out; the text around the ranks is gone.

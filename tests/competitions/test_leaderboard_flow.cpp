@@ -137,10 +137,59 @@ TEST(LeaderboardWindow, ADamagedFileIsReplacedByAWellFormedOneAtTheNextResult) {
   form2::Form_Load(rig.form);
   const ParsedLeaderboard written = parseLeaderboard(rig.bytes(kGame1), u"[123]");
   EXPECT_TRUE(written.complete);
-  EXPECT_EQ(written.entries[6], (LeaderboardEntry{"LeLe", "40"}));
-  EXPECT_EQ(written.entries[7], (LeaderboardEntry{"小红", "100"}));
-  EXPECT_EQ(written.entries[8], placeholderEntry());
+  EXPECT_EQ(written.entries[6], (LeaderboardEntry{"芳芳", "30"}));
+  EXPECT_EQ(written.entries[7], (LeaderboardEntry{"LeLe", "40"}));
+  EXPECT_EQ(written.entries[8], (LeaderboardEntry{"小红", "100"}));
   EXPECT_TRUE(rig.windows.messages.isEmpty());
+}
+
+struct KeptCase {
+  const char* what;
+  QByteArray bytes;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.what; }
+
+class FileThatHoldsResults : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(FileThatHoldsResults, KeepsThemWhenTheNextResultIsWrittenInGbk) {
+  MediaRig rig;
+  QFile file(rig.path(kGame1));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(GetParam().bytes), GetParam().bytes.size());
+  file.close();
+  rig.form.state.WhichGame = 1;
+  rig.form.state.gameTime = 110;
+  rig.form.state.xingming = QStringLiteral("小红");
+  form2::Form_Load(rig.form);
+
+  bool gbk = false;
+  const QString written = decodeGbk(rig.bytes(kGame1), &gbk);
+  EXPECT_TRUE(gbk);
+  EXPECT_TRUE(written.startsWith(u"[123]\r\n第1名 阳阳 10秒\r\n第2名 小红 11秒\r\n第3名 星星 12.5秒\r\n"))
+      << written.left(80).toStdString();
+  EXPECT_TRUE(rig.windows.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileThatHoldsResults,
+    testing::Values(KeptCase{"re-saved as UTF-8", decodeGbk(test::fixtureBytes("standard.ini")).toUtf8()},
+                    KeptCase{"re-saved as UTF-8 with BOM", "\xef\xbb\xbf" + decodeGbk(test::fixtureBytes("standard.ini")).toUtf8()},
+                    KeptCase{"2 MiB of notes before the header",
+                             QByteArray(2 << 20, 'x') + "\r\n" + test::fixtureBytes("standard.ini")}));
+
+TEST(LeaderboardWindow, AFileAbove64MiBIsRefusedAndNeverOverwritten) {
+  MediaRig rig;
+  ASSERT_TRUE(rig.install("standard.ini", kGame1));
+  constexpr qint64 kSize = (qint64{64} << 20) + 1;
+  ASSERT_TRUE(QFile::resize(rig.path(kGame1), kSize));  // sparse: no 64 MiB written
+  rig.form.state.WhichGame = 1;
+  rig.form.state.gameTime = 110;
+  const LeaderboardWindow shown = form2::Form_Load(rig.form);
+  EXPECT_EQ(shown.entries[1], "无名 用时9999秒");  // read like an unreadable file
+  EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，排行榜没能保存！"});
+  EXPECT_EQ(QFileInfo(rig.path(kGame1)).size(), kSize);
+  EXPECT_TRUE(rig.bytes(kGame1).startsWith(test::fixtureBytes("standard.ini")));
 }
 
 /// Makes every write past `bytes` fail, as a full disk would; root is not exempt.
