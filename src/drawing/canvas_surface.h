@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The seam to the canvas's visible surface, where strokes are painted and nowhere kept.
+// The seam to the canvas, where strokes are painted; the view keeps them until the card changes.
 #pragma once
 
 #include "app/element.h"

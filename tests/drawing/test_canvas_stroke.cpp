@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Strokes on the real canvas widget (offscreen): the pen colour lands where the mouse went, and
-// nowhere else, until the canvas gets a new picture.
+// nowhere else, and stays through any repaint until the canvas gets a new picture.
 #include "support/rig.h"
 
 #include "app/canvas_widget.h"
@@ -42,6 +42,13 @@ class CanvasStroke : public test::WidgetTest {
     const QPoint centre((r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15);
     QTest::mousePress(&view_, button, {}, centre);
     QTest::mouseRelease(&view_, button, {}, centre);
+  }
+  /// A left-button stroke along a straight line, the pointer arriving at its start first.
+  void stroke(QPoint from, QPoint to) {
+    hover(from);
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas(), to);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, to);
   }
   CanvasWidget* canvas() { return view_.canvas(); }
   QImage shot() { return canvas()->grab().toImage(); }
@@ -105,12 +112,22 @@ TEST_F(CanvasStroke, RightPressDrawsAndEndsPaintMode) {
   EXPECT_EQ(shot().pixelColor(70, 50), QColor(0, 107, 0));
 }
 
+TEST_F(CanvasStroke, TheDrawingSurvivesAWindowPassingOverIt) {
+  pressFlower(17, Qt::LeftButton);
+  stroke({40, 80}, {200, 80});
+
+  QWidget passing;
+  passing.setGeometry(QRect(canvas()->mapToGlobal(QPoint(0, 0)), canvas()->size()));
+  passing.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&passing));
+  passing.hide();
+  canvas()->repaint();  // everything under the window is painted afresh
+  EXPECT_EQ(shot().pixelColor(120, 80), kMagenta);
+}
+
 TEST_F(CanvasStroke, ANewPictureWipesTheStrokes) {
   pressFlower(17, Qt::LeftButton);
-  hover({40, 80});
-  QTest::mousePress(canvas(), Qt::LeftButton, {}, {40, 80});
-  QTest::mouseMove(canvas(), {200, 80});
-  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {200, 80});
+  stroke({40, 80}, {200, 80});
   ASSERT_EQ(shot().pixelColor(120, 80), kMagenta);
 
   toolbar::Image23_Click(rig_.form, 0);  // the number screen: the canvas shows the card of 1
