@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages the program needs to build, run and be tested,
 # from a bare base system up. Does nothing when everything is already there.
+# With --tests also the packages only the test suite needs (a sound server of its own).
 set -euo pipefail
 
 packages=(
@@ -28,6 +29,9 @@ packages=(
 # Node and npm refresh the vendored emoji pictures (assets/art/emoji/refresh.sh); the build
 # itself does not need them. A machine that already has npm, from any source, keeps its own.
 if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
+# The recording routes start a private PulseAudio server (a null sink, a sine source as the
+# microphone) in their own temporary folder; the program itself needs no sound server package.
+if [ "${1:-}" = --tests ]; then packages+=(pulseaudio pulseaudio-utils); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -84,8 +84,9 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position() * kTwipsPerPixel;
   form_.mouseUp({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
-  if (event->button() == Qt::LeftButton && leftPressedInside_ && !strayed_ && rect().contains(event->position().toPoint()))
-    form_.click({Picture1, 0});
+  const bool inside = rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && leftPressedInside_ && !strayed_ && inside) form_.click({Picture1, 0});
+  if (event->button() == Qt::RightButton && inside) form_.click({Picture1, 0}, MouseButton::Right);
   if (event->button() == Qt::LeftButton) leftPressedInside_ = false;
   emit handled();
 }

@@ -13,6 +13,8 @@
 #include "learning/presentation.h"
 #include "learning/tiles.h"
 
+#include <utility>
+
 namespace kids {
 
 Form1::Form1(CuePlayer& cue, Windows& windowSeam)
@@ -27,6 +29,67 @@ Form1::Form1(CuePlayer& cue, Windows& windowSeam)
   learning::connectPinyinChart(events_);
   drawing::connectPalette(events_);
   drawing::connectStrokes(events_);
+}
+
+void Form1::PlayCue(const QString& soundName) {
+  if (recording.on) recording::playCue(*this, soundName);
+  else cue_.PlayCue(soundName);
+}
+
+void Form1::click(ElementId id, MouseButton button) {
+  if (std::exchange(recording.swallowing, false)) return;
+  if (!recording.on) {
+    if (button == MouseButton::Left) events_.click(*this, id);
+    return;
+  }
+  if (recording::isToolbar(id)) {
+    if (button != MouseButton::Left) return;
+    recording::leave(*this);
+    events_.click(*this, id);
+    return;
+  }
+  using Route = RecordingMode::Route;
+  recording.route = button == MouseButton::Left ? Route::Record : button == MouseButton::Right ? Route::Restore : Route::None;
+  events_.click(*this, id);
+  recording.route = Route::None;
+}
+
+void Form1::mouseDown(ElementId id, MouseButton b, double x, double y) {
+  recording.swallowing = false;
+  if (recording.on && recording::pressEndsTake(*this, b)) return;
+  events_.mouseDown(*this, id, b, x, y);
+}
+
+void Form1::mouseMove(ElementId id, MouseButton b, double x, double y) {
+  if (recording.swallowing) {
+    if (b != MouseButton::None) return;
+    recording.swallowing = false;
+  }
+  events_.mouseMove(*this, id, b, x, y);
+}
+
+void Form1::mouseUp(ElementId id, MouseButton b, double x, double y) {
+  if (recording.swallowing) return;
+  events_.mouseUp(*this, id, b, x, y);
+}
+
+void Form1::keyDown(int keyCode) {
+  if (recording.on) recording::keyDown(*this, keyCode);
+  else events_.keyDown(*this, keyCode);
+}
+
+void Form1::tick(TimerId timer) {
+  if (timer == TimerId::RecordingClock) recording::tick(*this);
+  else events_.tick(*this, timer);
+}
+
+void Form1::setSoundInput(SoundInput* input) {
+  recorder.setInput(input);
+  if (!input) return;
+  input->onLost = [this] {
+    recording::inputLost(*this);
+    if (changedByDevice) changedByDevice();
+  };
 }
 
 void Form1::Form_Load() {

@@ -5,9 +5,13 @@
 #include "app/element_model.h"
 #include "app/form1_events.h"
 #include "app/form1_state.h"
+#include "app/recording_mode.h"
 #include "app/timers.h"
 #include "app/windows.h"
 #include "sound/play_cue.h"
+#include "sound/voice_recorder.h"
+
+#include <functional>
 
 namespace kids {
 
@@ -20,7 +24,8 @@ class Form1 {
 
   /// The start-up step, run once before the window is first shown.
   void Form_Load();
-  void PlayCue(const QString& soundName) { cue_.PlayCue(soundName); }
+  /// Plays a sound; in recording mode the click that asks for it records or restores it instead.
+  void PlayCue(const QString& soundName);
   /// The program's own folder: recordings and leaderboard files live here.
   const QString& mediaFolder() const { return cue_.mediaFolder(); }
   /// Where the leaderboard files are read and written: the media folder unless set otherwise.
@@ -28,13 +33,17 @@ class Form1 {
   void setLeaderboardFolder(QString folder) { leaderboardFolder_ = std::move(folder); }
 
   // Events from the view, already hit-tested; each runs the handler of the element, if any.
-  void click(ElementId id) { events_.click(*this, id); }
-  void mouseDown(ElementId id, MouseButton b, double x, double y) { events_.mouseDown(*this, id, b, x, y); }
-  void mouseMove(ElementId id, MouseButton b, double x, double y) { events_.mouseMove(*this, id, b, x, y); }
-  void mouseUp(ElementId id, MouseButton b, double x, double y) { events_.mouseUp(*this, id, b, x, y); }
-  void keyDown(int keyCode) { events_.keyDown(*this, keyCode); }
+  /// A click: pressed and released on the element. Only recording mode has a use for the right button.
+  void click(ElementId id, MouseButton button = MouseButton::Left);
+  void mouseDown(ElementId id, MouseButton b, double x, double y);
+  void mouseMove(ElementId id, MouseButton b, double x, double y);
+  void mouseUp(ElementId id, MouseButton b, double x, double y);
+  void keyDown(int keyCode);
   /// One tick of an enabled timer.
-  void tick(TimerId timer) { events_.tick(*this, timer); }
+  void tick(TimerId timer);
+
+  /// The microphone; none means there is none. Its losses end a take as if stopped.
+  void setSoundInput(SoundInput* input);
 
   ElementModel model;
   Form1State state;
@@ -42,9 +51,17 @@ class Form1 {
   Windows& windows;
   /// Where strokes are painted; set by the view, none without a display.
   CanvasSurface* canvasSurface = nullptr;
+  /// Told after a change that came from a device rather than an event; set by the view.
+  std::function<void()> changedByDevice;
 
  private:
   CuePlayer& cue_;
+
+ public:
+  VoiceRecorder recorder{cue_, windows};
+  RecordingMode recording;
+
+ private:
   QString leaderboardFolder_;
   EventRouter events_;
 };

@@ -47,7 +47,7 @@ class EventRouter {
   std::array<Click, GroupCount> click_;
   MouseTable down_, move_, up_;
   Key key_;
-  std::array<std::function<void(Form1&)>, 4> timer_;
+  std::array<std::function<void(Form1&)>, kTimerCount> timer_;
 };
 
 }  // namespace kids

@@ -9,6 +9,7 @@
 #include "app/mouse_buttons.h"
 #include "app/picture_store.h"
 #include "app/pictures.h"
+#include "app/recording_banner.h"
 #include "drawing/canvas_widget_surface.h"
 
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
   connect(canvas_, &CanvasWidget::handled, this, &Form1View::sync);
   new CanvasWidgetSurface(form_, canvas_);  // strokes from the core land on the canvas
 
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kTimerCount; ++i) {
     const auto id = static_cast<TimerId>(i);
     auto* timer = new QTimer(this);
     timer->setInterval(TimerBank::interval(id));
@@ -56,6 +57,7 @@ Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
     if (on) timer->start();
     else timer->stop();
   });
+  form_.changedByDevice = [this] { sync(); };
   sync();
   canvas_->setFocus();
 }
@@ -72,6 +74,10 @@ void Form1View::sync() {
   if (form_.model.revision() != paintedRevision_) {
     paintedRevision_ = form_.model.revision();
     update();
+  }
+  if (form_.recording.revision != paintedBanner_) {
+    paintedBanner_ = form_.recording.revision;
+    update(toPixels(recording::kBanner));
   }
 }
 
@@ -101,9 +107,17 @@ void Form1View::paintEvent(QPaintEvent* event) {
     const Element& element = elements[static_cast<std::size_t>(slot)];
     if (element.visible) paintElement(painter, element, pictures_);
   }
+  paintRecordingBanner(painter, form_);
 }
 
 void Form1View::mousePressEvent(QMouseEvent* event) {
+  const QPointF twips = event->position() * kTwipsPerPixel;
+  if (form_.recording.on && recording::kBanner.contains(int(twips.x()), int(twips.y()))) {
+    pressed_.reset();  // the banner lies over the flowers: nothing below it sees this click
+    recording::bannerPress(form_, int(twips.x()), int(twips.y()), toMouseButton(event->button()));
+    sync();
+    return;
+  }
   pressed_ = elementAt(event->position());
   if (pressed_) {
     const Rect& r = std::as_const(form_.model).at(*pressed_).rect;
@@ -131,7 +145,7 @@ void Form1View::mouseReleaseEvent(QMouseEvent* event) {
   const Rect& r = std::as_const(form_.model).at(target).rect;
   const QPointF t = event->position() * kTwipsPerPixel;
   form_.mouseUp(target, toMouseButton(event->button()), t.x() - r.left, t.y() - r.top);
-  if (event->button() == Qt::LeftButton && elementAt(event->position()) == target) form_.click(target);
+  if (elementAt(event->position()) == target) form_.click(target, toMouseButton(event->button()));
   if (event->buttons() == Qt::NoButton) pressed_.reset();
   sync();
 }

@@ -4,6 +4,7 @@
 
 #include "app/element.h"
 #include "app/form1_events.h"
+#include "app/timers.h"
 
 #include <QWidget>
 
@@ -46,10 +47,11 @@ class Form1View : public QWidget {
   Form1& form_;
   PictureStore& pictures_;
   CanvasWidget* canvas_;
-  std::array<QTimer*, 4> timers_{};
+  std::array<QTimer*, kTimerCount> timers_{};
   std::optional<ElementId> pressed_;
   bool paintCursorOn_ = false;
   std::uint64_t paintedRevision_ = ~std::uint64_t{0};
+  std::uint64_t paintedBanner_ = 0;
 };
 
 }  // namespace kids

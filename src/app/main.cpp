@@ -13,7 +13,9 @@
 #include "options/options_dialog.h"
 #include "sound/media_folder.h"
 #include "sound/play_cue.h"
+#include "sound/lazy_sound_input.h"
 #include "sound/lazy_sound_output.h"
+#include "sound/voice_library.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,11 +50,15 @@ int main(int argc, char* argv[]) {
   const QString folder = kids::programFolder();
   kids::LazySoundOutput sound([folder] { return kids::openAudioModule(folder); });
   kids::CuePlayer cue(folder, sound);
+  const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  cue.setVoices(kids::VoiceLibrary(kids::VoiceLibrary::folderIn(userData)));
   kids::QtWindows windows;
   kids::Form1 form(cue, windows);
+  // The audio module is loaded for the microphone only when the parent asks to record.
+  kids::LazySoundInput microphone([folder] { return kids::openAudioInput(folder); });
+  form.setSoundInput(&microphone);
   form.setLeaderboardFolder(kids::competitions::leaderboardHome(
-      cue.mediaFolder(), QFileInfo(cue.mediaFolder()).isWritable(),
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+      cue.mediaFolder(), QFileInfo(cue.mediaFolder()).isWritable(), userData));
   form.Form_Load();
 
   kids::PictureStore pictures;

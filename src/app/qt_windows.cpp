@@ -20,6 +20,12 @@ void QtWindows::messageBox(const QString& text) {
   box.exec();
 }
 
+bool QtWindows::question(const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text, QMessageBox::Yes | QMessageBox::No, main_);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtWindows::openModal(FormId form) {
   showMainWindowNow();
   if (auto it = factories_.find(form); it != factories_.end()) {

@@ -25,6 +25,7 @@ class QtWindows : public Windows {
   void setFactory(FormId form, Factory factory) { factories_[form] = std::move(factory); }
 
   void messageBox(const QString& text) override;
+  bool question(const QString& text) override;
   void openModal(FormId form) override;
   void closeProgram() override;
 

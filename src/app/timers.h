@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The four timers of the main window, as enable flags; the view runs the real clocks.
+// The timers of the main window, as enable flags; the view runs the real clocks.
 #pragma once
 
 #include <array>
@@ -7,13 +7,15 @@
 
 namespace kids {
 
-enum class TimerId { Timer1, Timer2, Timer3, Timer4 };
+/// RecordingClock counts the seconds of a take of the parent's voice.
+enum class TimerId { Timer1, Timer2, Timer3, Timer4, RecordingClock };
+inline constexpr int kTimerCount = 5;
 
 class TimerBank {
  public:
   /// Interval in milliseconds.
   static constexpr int interval(TimerId id) {
-    constexpr std::array<int, 4> ms = {100, 1500, 1000, 100};
+    constexpr std::array<int, kTimerCount> ms = {100, 1500, 1000, 100, 100};
     return ms[static_cast<int>(id)];
   }
 
@@ -29,7 +31,7 @@ class TimerBank {
   void setObserver(std::function<void(TimerId, bool)> observer) { observer_ = std::move(observer); }
 
  private:
-  std::array<bool, 4> enabled_{};
+  std::array<bool, kTimerCount> enabled_{};
   std::function<void(TimerId, bool)> observer_;
 };
 

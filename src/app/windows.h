@@ -14,6 +14,8 @@ class Windows {
   virtual ~Windows() = default;
   /// A modal message box titled "提示" with one OK button; returns when it is closed.
   virtual void messageBox(const QString& text) = 0;
+  /// A modal question titled "提示" with Yes and No; true for Yes.
+  virtual bool question(const QString& text) = 0;
   /// Opens a modal window and returns when it has closed.
   virtual void openModal(FormId form) = 0;
   /// Closes the main window, which ends the program.

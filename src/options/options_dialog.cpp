@@ -95,6 +95,12 @@ OptionsDialog::OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner
 
   addClickArea({4560, 120, 360, 345}, pictures::kOptionsClose, [this] { reject(); });  // Image1
   addClickArea({3600, 4800, 1110, 420}, pictures::kOptionsOk, [this] { confirm(); });  // Image2
+  // Left of OK, on its line: the parent records their own voice in the main window.
+  recordButton_ = addCommand(this, {360, 4800, 1815, 420}, QStringLiteral("录我的声音"), [this] {
+    readSelection();
+    recordAsked_ = true;
+    accept();
+  });
 }
 
 void OptionsDialog::confirm() {
@@ -129,7 +135,7 @@ QRadioButton* OptionsDialog::addOption(QGroupBox* frame, const Rect& twips, cons
   return button;
 }
 
-QPushButton* OptionsDialog::addCommand(QGroupBox* frame, const Rect& twips, const QString& text,
+QPushButton* OptionsDialog::addCommand(QWidget* frame, const Rect& twips, const QString& text,
                                        std::function<void()> action) {
   auto* button = new QPushButton(text, frame);
   button->setGeometry(pixels(twips));
@@ -153,6 +159,7 @@ void OptionsDialog::readSelection() {
 void openOptions(Form1& form, PictureStore& pictures, QWidget* parent) {
   OptionsDialog dialog(form, pictures, competitions::ownerFor(parent));
   dialog.exec();
+  if (dialog.recordAsked()) recordOwnVoice(form, dialog.selection());
 }
 
 }  // namespace kids::options

@@ -43,6 +43,11 @@ class OptionsDialog : public competitions::SmallWindow {
   /// Command1 to Command5, by number (1 to 5).
   QPushButton* command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
   PenLine* line() const { return line_; }
+  /// "录我的声音".
+  QPushButton* recordButton() const { return recordButton_; }
+  /// True when the window was closed by "录我的声音".
+  bool recordAsked() const { return recordAsked_; }
+  const OptionsWindow& selection() const { return window_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +57,7 @@ class OptionsDialog : public competitions::SmallWindow {
   void confirm();
   QGroupBox* addFrame(const Rect& twips, const QString& title);
   QRadioButton* addOption(QGroupBox* frame, const Rect& twips, const QString& text);
-  QPushButton* addCommand(QGroupBox* frame, const Rect& twips, const QString& text, std::function<void()> action);
+  QPushButton* addCommand(QWidget* frame, const Rect& twips, const QString& text, std::function<void()> action);
   void readSelection();
 
   Form1& form_;
@@ -60,6 +65,8 @@ class OptionsDialog : public competitions::SmallWindow {
   std::array<QRadioButton*, 6> options_{};
   std::array<QPushButton*, 5> commands_{};
   PenLine* line_ = nullptr;
+  QPushButton* recordButton_ = nullptr;
+  bool recordAsked_ = false;
 };
 
 /// Opens the options window modally; returns when it has closed.

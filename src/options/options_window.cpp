@@ -2,6 +2,7 @@
 #include "options/options_window.h"
 
 #include "app/form1.h"
+#include "app/recording_mode.h"
 
 namespace kids::options {
 
@@ -47,6 +48,15 @@ void showLeaderboard(Form1& form, int button) {
 void Image2_Click(Form1& form, const OptionsWindow& window) {
   form.state.Option2_Abc = window.letterVoice;
   form.state.Option1_Number = window.numberVoice;
+}
+
+}  // namespace kids::options
+
+namespace kids::options {
+
+void recordOwnVoice(Form1& form, const OptionsWindow& window) {
+  Image2_Click(form, window);
+  recording::enter(form);
 }
 
 }  // namespace kids::options

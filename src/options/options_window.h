@@ -49,5 +49,8 @@ inline void Command5_Click(Form1& form) { showLeaderboard(form, 2); }
 /// OK: the selected voices become the main window's; the view then closes the window.
 /// The cross (Image1) closes without calling anything, leaving the voices as they were.
 void Image2_Click(Form1& form, const OptionsWindow& window);
+/// "录我的声音", once the window has closed: the selected voices are taken as with OK, then the
+/// main window goes into recording mode (or says there is no microphone).
+void recordOwnVoice(Form1& form, const OptionsWindow& window);
 
 }  // namespace kids::options

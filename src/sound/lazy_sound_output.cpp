@@ -20,15 +20,18 @@ void LazySoundOutput::play(const QString& path) {
   backend_->play(file);
 }
 
-std::unique_ptr<SoundOutput> openAudioModule(const QString& folder) {
-  // The loader is left alive on purpose: the module stays loaded while its output plays.
+AudioBackend* loadAudioModule(const QString& folder) {
+  // The loader is left alive on purpose: the module stays loaded while its output plays. Loading
+  // the same module again gives the instance already there.
   auto* loader = new QPluginLoader(folder + QStringLiteral("/kids-audio"));
   auto* backend = qobject_cast<AudioBackend*>(loader->instance());
-  if (!backend) {
-    qWarning("kids-abc: no sound, the audio module did not load: %s", qPrintable(loader->errorString()));
-    return nullptr;
-  }
-  return backend->makeOutput();
+  if (!backend) qWarning("kids-abc: no sound, the audio module did not load: %s", qPrintable(loader->errorString()));
+  return backend;
+}
+
+std::unique_ptr<SoundOutput> openAudioModule(const QString& folder) {
+  AudioBackend* backend = loadAudioModule(folder);
+  return backend ? backend->makeOutput() : nullptr;
 }
 
 }  // namespace kids

@@ -24,7 +24,10 @@ class LazySoundOutput : public SoundOutput {
   std::unique_ptr<SoundOutput> backend_;
 };
 
-/// Opens the audio back end in the module `kids-audio` of `folder`; none when it cannot load.
+class AudioBackend;
+/// The audio back end in the module `kids-audio` of `folder`, loaded once; none when it cannot load.
+AudioBackend* loadAudioModule(const QString& folder);
+/// Opens the audio back end's output in the module `kids-audio` of `folder`; none when it cannot load.
 std::unique_ptr<SoundOutput> openAudioModule(const QString& folder);
 
 }  // namespace kids

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The module kids-audio: the audio back end on Qt Multimedia, loaded at the first cue.
 #include "sound/audio_backend.h"
+#include "sound/qt_sound_input.h"
 #include "sound/qt_sound_output.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@ class QtAudioBackend : public QObject, public AudioBackend {
 
  public:
   std::unique_ptr<SoundOutput> makeOutput() override { return std::make_unique<QtSoundOutput>(); }
+  std::unique_ptr<SoundInput> makeInput() override { return std::make_unique<QtSoundInput>(); }
 };
 
 }  // namespace kids

@@ -32,6 +32,7 @@ class RandomWindows : public Windows {
   int namesEntered = 0;
 
   void messageBox(const QString&) override {}
+  bool question(const QString&) override { return pick(2) == 0; }
   void closeProgram() override {}
   void openModal(FormId id) override {
     switch (id) {

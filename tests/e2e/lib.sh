@@ -27,6 +27,7 @@ E2E_PROGRAM=         # the copied program folder, whose media folder is watched
 E2E_XVFB_PID=
 E2E_INOTIFY_PID=
 E2E_STAMP_PID=
+E2E_AUDIO_PID=       # the private sound server, when a route starts one
 PROGRAM_PID=
 PROGRAM_STATUS=
 WIN= WX= WY=         # the main window and its top-left corner on the screen
@@ -93,9 +94,33 @@ e2e_start() {
 
   e2e_start_x
   [ -z "$characters" ] || e2e_bind_characters "$characters"
+  mkdir -p -m 700 "$E2E_WORK/runtime" "$E2E_WORK/data" "$E2E_WORK/config"
+  [ "${E2E_AUDIO:-0}" != 1 ] || e2e_start_audio
   e2e_start_watch
   e2e_start_program
 }
+
+# A private PulseAudio server for the program (its runtime folder, no system service): a null
+# sink to play into and a 440 Hz sine source as the microphone. Routes without it have no
+# audio server at all, so no microphone either.
+E2E_SINE_HZ=440
+e2e_start_audio() {
+  if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
+    echo "SKIP [$E2E_NAME]: missing pulseaudio or pactl (tools/install-deps.sh installs them)" >&2
+    exit $E2E_SKIP
+  fi
+  HOME=$E2E_WORK XDG_RUNTIME_DIR="$E2E_WORK/runtime" XDG_CONFIG_HOME="$E2E_WORK/config" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+    -L module-native-protocol-unix -L "module-null-sink sink_name=speaker" \
+    -L "module-sine-source source_name=microphone frequency=$E2E_SINE_HZ rate=22050" \
+    >"$E2E_WORK/pulseaudio.log" 2>&1 &
+  E2E_AUDIO_PID=$!
+  e2e_poll 15 e2e_pactl info || e2e_fail "the sound server did not start: $(tail -3 "$E2E_WORK/pulseaudio.log")"
+  e2e_pactl set-default-source microphone
+  e2e_pactl set-default-sink speaker
+}
+
+e2e_pactl() { XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME=$E2E_WORK pactl "$@" >/dev/null 2>&1; }
 
 e2e_start_x() {
   # -displayfd lets the server pick a free display number and tell it when it is ready;
@@ -133,8 +158,9 @@ e2e_stamp_lines() {
 e2e_start_watch() {
   mkfifo "$E2E_WORK/events"
   : >"$E2E_WORK/cues.log"
+  # The user data folder too: the parent's own recordings are kept there.
   inotifywait -m -r -e open --format '%w%f' \
-    "$E2E_PROGRAM/Alphabets" "$E2E_PROGRAM/Numbers" "$E2E_PROGRAM/pinyin" \
+    "$E2E_PROGRAM/Alphabets" "$E2E_PROGRAM/Numbers" "$E2E_PROGRAM/pinyin" "$E2E_WORK/data" \
     >"$E2E_WORK/events" 2>"$E2E_WORK/inotify.log" &
   E2E_INOTIFY_PID=$!
   e2e_stamp_lines <"$E2E_WORK/events" >>"$E2E_WORK/cues.log" &
@@ -144,7 +170,6 @@ e2e_start_watch() {
 }
 
 e2e_start_program() {
-  mkdir -p -m 700 "$E2E_WORK/runtime" "$E2E_WORK/data" "$E2E_WORK/config"
   # Whatever the program keeps per user stays in the temporary folder too.
   env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
     XDG_DATA_HOME="$E2E_WORK/data" XDG_CONFIG_HOME="$E2E_WORK/config" \
@@ -178,6 +203,7 @@ e2e_stop() {
   e2e_kill "$E2E_INOTIFY_PID"
   e2e_kill "$E2E_STAMP_PID"
   e2e_kill "$E2E_XVFB_PID"
+  e2e_kill "$E2E_AUDIO_PID"
   if [ -n "$E2E_WORK" ]; then
     if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept: $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
   fi
@@ -303,8 +329,9 @@ e2e_next_cue() {
     line=$(sed -n "${E2E_CUES_SEEN}p" "$E2E_WORK/cues.log")
     case $line in
       */) continue ;;
-      *) break ;;
     esac
+    [ ! -d "${line#* }" ] || continue  # a folder listed, seen from its parent's watch
+    break
   done
   CUE_TIME=${line%% *}
   CUE=${line#* }
@@ -312,7 +339,12 @@ e2e_next_cue() {
 }
 
 e2e_cue_waiting() {
-  tail -n +$((E2E_CUES_SEEN + 1)) "$E2E_WORK/cues.log" | grep -qv '/$'
+  local line
+  while IFS= read -r line; do
+    case $line in */) continue ;; esac
+    [ -d "${line#* }" ] || return 0
+  done < <(tail -n +$((E2E_CUES_SEEN + 1)) "$E2E_WORK/cues.log")
+  return 1
 }
 
 # Expects the next recording opened to be `name` (e.g. "Alphabets/Basic_b.wav"), compared

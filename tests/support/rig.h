@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/windows.h"
 #include "sound/play_cue.h"
+#include "sound/sound_input.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +22,41 @@ class RecordingSound : public SoundOutput {
   QStringList played;
 };
 
+/// A microphone that hands over whatever take a test gives it.
+class ScriptedInput : public SoundInput {
+ public:
+  bool available() override { return present; }
+  bool start() override {
+    ++starts;
+    running = opens;
+    return opens;
+  }
+  Pcm stop() override {
+    ++stops;
+    running = false;
+    return take;
+  }
+  /// The device goes away in the middle of a take.
+  void lose() {
+    if (onLost) onLost();
+  }
+
+  bool present = true;
+  bool opens = true;
+  bool running = false;
+  int starts = 0;
+  int stops = 0;
+  Pcm take;
+};
+
 /// Records message boxes and modal windows; a test can script what happens inside a window.
 class ScriptedWindows : public Windows {
  public:
   void messageBox(const QString& text) override { messages.push_back(text); }
+  bool question(const QString& text) override {
+    questions.push_back(text);
+    return answerYes;
+  }
   void openModal(FormId form) override {
     opened.push_back(form);
     if (!whileOpen.empty()) {
@@ -36,6 +68,8 @@ class ScriptedWindows : public Windows {
   void closeProgram() override { closed = true; }
 
   QStringList messages;
+  QStringList questions;
+  bool answerYes = true;
   std::vector<FormId> opened;
   /// Run, in turn, while each modal window is open.
   std::deque<std::function<void(FormId)>> whileOpen;

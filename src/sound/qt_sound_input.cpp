@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "sound/qt_sound_input.h"
+
+#include <QAudioDevice>
+#include <QAudioSource>
+#include <QMediaDevices>
+
+#include <cstring>
+
+namespace kids {
+
+namespace {
+/// The audio server hands over sound in chunks of about this length; without a buffer size it
+/// would wait for large ones, and the seconds shown and the end of a take would lag behind.
+constexpr int kChunkMs = 40;
+}  // namespace
+
+QtSoundInput::QtSoundInput() = default;
+
+QtSoundInput::~QtSoundInput() {
+  if (source_) source_->stop();
+}
+
+bool QtSoundInput::available() {
+  // Asked only when the parent wants to record: the audio system is not opened before.
+  return !QMediaDevices::audioInputs().isEmpty();
+}
+
+bool QtSoundInput::start() {
+  const QAudioDevice device = QMediaDevices::defaultAudioInput();
+  if (device.isNull()) return false;
+  QAudioFormat format;
+  format.setSampleRate(kSampleRate);
+  format.setChannelCount(1);
+  format.setSampleFormat(QAudioFormat::Int16);
+  source_ = std::make_unique<QAudioSource>(device, format);
+  source_->setBufferSize(format.bytesForDuration(kChunkMs * 1000));
+  connect(source_.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
+    if (state != QAudio::StoppedState || !source_ || source_->error() == QAudio::NoError) return;
+    // Not from inside the source's own signal: collecting the take deletes the source.
+    QMetaObject::invokeMethod(this, [this] { if (source_ && onLost) onLost(); }, Qt::QueuedConnection);
+  });
+  captured_.clear();
+  stream_ = source_->start();
+  if (!stream_ || source_->error() != QAudio::NoError) {
+    source_.reset();
+    stream_ = nullptr;
+    return false;
+  }
+  connect(stream_, &QIODevice::readyRead, this, &QtSoundInput::readAvailable);
+  return true;
+}
+
+void QtSoundInput::readAvailable() {
+  if (stream_) captured_.append(stream_->readAll());
+}
+
+Pcm QtSoundInput::stop() {
+  if (source_) {
+    readAvailable();
+    source_->disconnect(this);
+    source_->stop();
+    source_.reset();  // the device is closed between takes
+    stream_ = nullptr;
+  }
+  Pcm pcm;
+  pcm.sampleRate = kSampleRate;
+  pcm.samples.resize(static_cast<std::size_t>(captured_.size() / 2));
+  std::memcpy(pcm.samples.data(), captured_.constData(), pcm.samples.size() * 2);
+  captured_.clear();
+  return pcm;
+}
+
+}  // namespace kids
