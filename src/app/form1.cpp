@@ -18,7 +18,7 @@
 namespace kids {
 
 Form1::Form1(CuePlayer& cue, Windows& windowSeam)
-    : model(form1::makeCatalogue()), windows(windowSeam), cue_(cue) {
+    : model(form1::makeCatalogue()), windows(windowSeam), recorder(cue, windowSeam), cue_(cue) {
   learning::connectTiles(events_);
   learning::connectCaptionSpeech(events_);
   connectHoverHelp(events_);

@@ -53,15 +53,12 @@ class Form1 {
   CanvasSurface* canvasSurface = nullptr;
   /// Told after a change that came from a device rather than an event; set by the view.
   std::function<void()> changedByDevice;
-
- private:
-  CuePlayer& cue_;
-
- public:
-  VoiceRecorder recorder{cue_, windows};
+  /// Takes of the parent's voice, and recording mode's state.
+  VoiceRecorder recorder;
   RecordingMode recording;
 
  private:
+  CuePlayer& cue_;
   QString leaderboardFolder_;
   EventRouter events_;
 };

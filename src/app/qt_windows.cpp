@@ -21,7 +21,8 @@ void QtWindows::messageBox(const QString& text) {
 }
 
 bool QtWindows::question(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text, QMessageBox::Yes | QMessageBox::No, main_);
+  showMainWindowNow();
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("提示"), text, QMessageBox::Yes | QMessageBox::No, main_);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

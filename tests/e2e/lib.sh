@@ -28,6 +28,8 @@ E2E_XVFB_PID=
 E2E_INOTIFY_PID=
 E2E_STAMP_PID=
 E2E_AUDIO_PID=       # the private sound server, when a route starts one
+E2E_STREAMS_PID=     # the watcher of its streams
+E2E_STREAM_STAMP_PID=
 PROGRAM_PID=
 PROGRAM_STATUS=
 WIN= WX= WY=         # the main window and its top-left corner on the screen
@@ -203,6 +205,8 @@ e2e_stop() {
   e2e_kill "$E2E_INOTIFY_PID"
   e2e_kill "$E2E_STAMP_PID"
   e2e_kill "$E2E_XVFB_PID"
+  e2e_kill "$E2E_STREAMS_PID"
+  e2e_kill "$E2E_STREAM_STAMP_PID"
   e2e_kill "$E2E_AUDIO_PID"
   if [ -n "$E2E_WORK" ]; then
     if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept: $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
@@ -395,3 +399,49 @@ e2e_board_text() {
   [ "${2:-}" = original ] && folder=$E2E_WORK/original
   iconv -f GBK -t UTF-8 "$folder/$1" | tr -d '\r'
 }
+
+# ---- the parent's own voice ------------------------------------------------------------------
+
+# The recording banner, over the bottom row of flowers (pixels of the main window).
+E2E_BANNER=(4 413 604 40)
+
+# Options, then "录我的声音"; E2E_BANNER_BEFORE is what the banner's place showed before.
+e2e_press_record_my_voice() {
+  local options
+  e2e_park
+  E2E_BANNER_BEFORE=$(e2e_region_sum "${E2E_BANNER[@]}")
+  e2e_toolbar 1                                 # "选项"
+  e2e_wait_window 340x369 || e2e_fail "the options window did not open"
+  options=$DLG
+  e2e_click_in 84 334                           # "录我的声音"
+  e2e_wait_gone "$options" "the options window after 录我的声音"
+}
+
+# Options, "录我的声音", and the banner shows.
+e2e_enter_recording_mode() {
+  e2e_press_record_my_voice
+  e2e_expect_change "${E2E_BANNER[@]}" "$E2E_BANNER_BEFORE" "the recording banner"
+}
+
+# Every stream the private sound server opens or closes, one line each with its time.
+e2e_watch_streams() {
+  : >"$E2E_WORK/streams.log"
+  mkfifo "$E2E_WORK/stream-events"
+  # Through a named pipe, so that both ends are processes of their own to end with the route.
+  XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME=$E2E_WORK pactl subscribe >"$E2E_WORK/stream-events" 2>/dev/null &
+  E2E_STREAMS_PID=$!
+  e2e_stamp_lines <"$E2E_WORK/stream-events" >>"$E2E_WORK/streams.log" &
+  E2E_STREAM_STAMP_PID=$!
+}
+e2e_stream_lines() { wc -l <"$E2E_WORK/streams.log"; }
+
+# The time of the first playback stream opened after line `from` of the stream log, within
+# `timeout` seconds; nothing (and status 1) when none is.
+e2e_playback_after() {
+  local from=$1 timeout=${2:-5}
+  e2e_poll "$timeout" grep -q "'new' on sink-input" <(tail -n +$((from + 1)) "$E2E_WORK/streams.log") || return 1
+  tail -n +$((from + 1)) "$E2E_WORK/streams.log" | grep -m1 "'new' on sink-input" | cut -d' ' -f1
+}
+
+# Milliseconds between two times taken from EPOCHREALTIME.
+e2e_ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'; }

@@ -9,23 +9,7 @@ E2E_AUDIO=1 e2e_start
 VOICE=$E2E_WORK/data/kids-abc/voices/Alphabets/Basic_b.wav
 TILE_B=(126 277)
 BANNER_TEXT=(150 433)
-: >"$E2E_WORK/streams.log"
-XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME=$E2E_WORK pactl subscribe 2>/dev/null |
-  e2e_stamp_lines >>"$E2E_WORK/streams.log" &
-STREAMS_PID=$!
-trap 'e2e_kill "$STREAMS_PID"; e2e_stop' EXIT
-
-enter_recording_mode() {
-  local banner options
-  e2e_park
-  banner=$(e2e_region_sum 4 413 604 40)
-  e2e_toolbar 1                                 # "选项"
-  e2e_wait_window 340x369 || e2e_fail "the options window did not open"
-  options=$DLG
-  e2e_click_in 84 334                           # "录我的声音"
-  e2e_wait_gone "$options" "the options window after 录我的声音"
-  e2e_expect_change 4 413 604 40 "$banner" "the recording banner"
-}
+e2e_watch_streams
 
 # The next open of the parent's recording after those consumed (temporary files of the
 # atomic write are skipped).
@@ -36,22 +20,19 @@ expect_voice_heard() {
   e2e_log "heard ${VOICE#"$E2E_WORK/"}"
 }
 
-enter_recording_mode
+e2e_enter_recording_mode
 e2e_shot "$E2E_WORK/banner.png"
 e2e_click "${TILE_B[@]}"
 sleep 1.0                                       # the sine plays into the microphone
 e2e_shot "$E2E_WORK/taking.png"
 e2e_forget_cues
-streams_before=$(wc -l <"$E2E_WORK/streams.log")
+streams_before=$(e2e_stream_lines)
 stop_time=$EPOCHREALTIME
 e2e_click "${BANNER_TEXT[@]}"                   # the next click ends the take
 e2e_poll 5 test -s "$VOICE" || e2e_fail "no recording was kept in the data folder"
 expect_voice_heard
-# The start of playback: the first new stream on the sound server after the stopping click.
-e2e_poll 5 grep -q "'new' on sink-input" <(tail -n +$((streams_before + 1)) "$E2E_WORK/streams.log") \
-  || e2e_fail "nothing was played back after the take"
-play_time=$(tail -n +$((streams_before + 1)) "$E2E_WORK/streams.log" | grep -m1 "'new' on sink-input" | cut -d' ' -f1)
-e2e_log "from the stopping click to playback: $(awk -v a="$stop_time" -v b="$play_time" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
+play_time=$(e2e_playback_after "$streams_before") || e2e_fail "nothing was played back after the take"
+e2e_log "from the stopping click to playback: $(e2e_ms_between "$stop_time" "$play_time") ms"
 
 # The kept take holds the microphone's tone.
 frequency=$(sox "$VOICE" -n stat 2>&1 | awk '/Rough   frequency/ { print $3 }')
@@ -73,7 +54,7 @@ e2e_click "${TILE_B[@]}"
 expect_voice_heard
 
 # A right click in recording mode gives the prepared recording back.
-enter_recording_mode
+e2e_enter_recording_mode
 e2e_forget_cues
 xdotool mousemove $((WX + TILE_B[0])) $((WY + TILE_B[1])) click 3
 e2e_expect_cue Alphabets/Basic_b.wav

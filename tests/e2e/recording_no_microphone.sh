@@ -5,14 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 
-e2e_park
-banner=$(e2e_region_sum 4 413 604 40)
-e2e_toolbar 1                                   # "选项"
-e2e_wait_window 340x369 || e2e_fail "the options window did not open"
-options=$DLG
-e2e_click_in 84 334                             # "录我的声音"
-e2e_wait_gone "$options" "the options window after 录我的声音"
-# The note's title is "提示", followed by the program's name as the desktop shows it.
+e2e_press_record_my_voice
+# The note is titled "提示" (a desktop may add the program's name).
 note_shown() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
@@ -25,7 +19,7 @@ timeout 5 xdotool windowfocus --sync "$NOTE" 2>/dev/null || true
 e2e_keys Return
 e2e_wait_gone "$NOTE" "the note after Enter"
 e2e_park
-[ "$(e2e_region_sum 4 413 604 40)" = "$banner" ] || e2e_fail "recording mode started without a microphone"
+[ "$(e2e_region_sum "${E2E_BANNER[@]}")" = "$E2E_BANNER_BEFORE" ] || e2e_fail "recording mode started without a microphone"
 e2e_click 126 277                               # tile b plays as always
 e2e_expect_cue Alphabets/Basic_b.wav
 e2e_log "pass"
