@@ -4,7 +4,8 @@
 # and writes a PNG of every screen and window into <out-folder>: the start screen (main.png),
 # each learning screen with an item shown, a drawing, the help index and a page, the sorting
 # board after a shuffle, the typing race with its start window, the name-entry and leaderboard
-# windows after the race, the options window and the message box.
+# windows after the race, the options window, the message box and recording mode during a take
+# (the program's microphone is a private sound server's sine tone).
 # Usage: tools/screenshot-tour.sh <out-folder> [program-folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -51,7 +52,7 @@ stroke() {
   xdotool mouseup 1
 }
 
-e2e_start "小明"                                   # the winner's name typed below
+E2E_AUDIO=1 e2e_start "小明"                                # the winner's name typed below
 shot main
 
 # The six learning screens, each with an item shown.
@@ -143,6 +144,14 @@ e2e_poll 10 other_window || e2e_fail "no message box on the number screen"
 shot_window 18-message-box
 e2e_keys Return
 e2e_wait_gone "$DLG" "the message box"
+
+# Recording mode during a take; Esc drops the take and leaves.
+e2e_enter_recording_mode
+e2e_click 126 277                                 # tile b
+sleep 1.2
+e2e_park
+e2e_shot "$out/19-recording.png"
+e2e_keys_main Escape
 
 # The most memory the program held on the whole route (bench/startup.sh reads this line).
 e2e_log "peak RSS $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$PROGRAM_PID/status")"
