@@ -5,6 +5,7 @@
 #include "app/canvas_widget.h"
 #include "app/form1_view.h"
 #include "app/picture_store.h"
+#include "app/recording_mode.h"
 
 #include "support/widget_test.h"
 
@@ -45,6 +46,30 @@ TEST_F(Form1Window, ClickOnATilePixelSpeaksThatLetter) {
   QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(178, 277));
   QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(60, 277));
   EXPECT_TRUE(rig.takeCues().isEmpty());
+}
+
+TEST_F(Form1Window, InRecordingModeTheRightButtonTheCanvasAndTheBannerReachTheirRules) {
+  test::Rig rig;
+  test::ScriptedInput microphone;
+  rig.form.setSoundInput(&microphone);
+  recording::enter(rig.form);
+  PictureStore pictures;
+  Form1View view(rig.form, pictures);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+  QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(178, 277));  // tile c: its prepared voice back
+  EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_c.wav"});
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(178, 277));   // tile c: a take starts
+  EXPECT_EQ(rig.form.recorder.soundName(), "/Alphabets/Basic_c.wav");
+  QTest::mouseClick(view.canvas(), Qt::LeftButton, {}, QPoint(20, 20));  // a press anywhere ends it
+  EXPECT_FALSE(rig.form.recorder.taking());
+  EXPECT_EQ(microphone.stops, 1);
+
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(300, 433));   // the banner's text: nothing
+  EXPECT_TRUE(rig.windows.questions.isEmpty());
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(550, 433));   // "全部恢复原声" asks first
+  EXPECT_EQ(rig.windows.questions.size(), 1);
 }
 
 }  // namespace
