@@ -11,6 +11,7 @@
 
 class QAudioSource;
 class QIODevice;
+class QTimer;
 
 namespace kids {
 
@@ -28,7 +29,11 @@ class QtSoundInput : public QObject, public SoundInput {
 
  private:
   void readAvailable();
+  /// The take's device is gone: told once, after the signal that said so has returned.
+  void lost();
 
+  std::unique_ptr<QTimer> watch_;
+  QByteArray deviceId_;
   std::unique_ptr<QAudioSource> source_;
   QIODevice* stream_ = nullptr;
   QByteArray captured_;

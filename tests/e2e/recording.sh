@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # A parent's own voice, with a private sound server whose microphone is a 440 Hz sine: recorded
 # for a tile from the options window's "录我的声音", kept in the user data folder, played by the
-# next click and after a restart, and given back by a right click in recording mode.
+# next click and after a restart, and given back by a right click in recording mode; a take whose
+# microphone goes away ends there and is kept.
 source "$(dirname "$0")/lib.sh"
 E2E_AUDIO=1 e2e_start
 
@@ -59,4 +60,12 @@ e2e_forget_cues
 xdotool mousemove $((WX + TILE_B[0])) $((WY + TILE_B[1])) click 3
 e2e_expect_cue Alphabets/Basic_b.wav
 [ ! -e "$VOICE" ] || e2e_fail "the parent's recording is still there after a right click"
+
+# The microphone goes away in the middle of a take: the take ends as if stopped, long before
+# the ten seconds are up.
+e2e_click 178 277                               # tile c
+sleep 1.0
+e2e_pactl unload-module module-sine-source || e2e_fail "the microphone could not be taken away"
+e2e_poll 5 test -s "$E2E_WORK/data/kids-abc/voices/Alphabets/Basic_c.wav" \
+  || e2e_fail "the take did not end when its microphone went away"
 e2e_log "pass"
