@@ -54,22 +54,22 @@ void Form1::click(ElementId id, MouseButton button) {
   recording.route = Route::None;
 }
 
+// In recording mode presses, drags and releases go no further than ending a take: what they do
+// elsewhere (paint mode, colours, strokes) speaks nothing. Hovering works as always.
 void Form1::mouseDown(ElementId id, MouseButton b, double x, double y) {
   recording.swallowing = false;
-  if (recording.on && recording::pressEndsTake(*this, b)) return;
-  events_.mouseDown(*this, id, b, x, y);
+  if (recording.on) recording::pressEndsTake(*this, b);
+  else events_.mouseDown(*this, id, b, x, y);
 }
 
 void Form1::mouseMove(ElementId id, MouseButton b, double x, double y) {
-  if (recording.swallowing) {
-    if (b != MouseButton::None) return;
-    recording.swallowing = false;
-  }
+  if (b != MouseButton::None && (recording.on || recording.swallowing)) return;
+  recording.swallowing = false;
   events_.mouseMove(*this, id, b, x, y);
 }
 
 void Form1::mouseUp(ElementId id, MouseButton b, double x, double y) {
-  if (recording.swallowing) return;
+  if (recording.on || recording.swallowing) return;
   events_.mouseUp(*this, id, b, x, y);
 }
 

@@ -2,6 +2,7 @@
 #include "app/recording_mode.h"
 
 #include "app/form1.h"
+#include "drawing/paint_mode.h"
 #include "sound/take_level.h"
 
 #include <utility>
@@ -47,6 +48,7 @@ void enter(Form1& form) {
     form.windows.messageBox(QStringLiteral("没有找到麦克风"));
     return;
   }
+  drawing::endPaintMode(form);  // the usual pointer: a click records, it does not paint
   form.recording = RecordingMode{};
   form.recording.on = true;
   changed(form);

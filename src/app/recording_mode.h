@@ -53,7 +53,7 @@ void restoreAll(Form1& form);
 
 // The main window's events while recording mode is on (see Form1).
 void playCue(Form1& form, const QString& soundName);
-/// True when the press ended a take (or came during one) and goes no further.
+/// A press during a take: a left one ends it; either goes no further. True when a take was under way.
 bool pressEndsTake(Form1& form, MouseButton button);
 void keyDown(Form1& form, int keyCode);
 void tick(Form1& form);

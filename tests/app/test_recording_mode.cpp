@@ -175,9 +175,13 @@ TEST_F(RecordingModeTest, GivingEveryVoiceBackAsksFirst) {
 }
 
 TEST_F(RecordingModeTest, WhatSpeaksNothingStartsNothingAndEscOrTheToolbarLeave) {
+  rig.form.mouseDown(kFlower, MouseButton::Left, 0, 0);  // paint mode on, then recording mode
+  ASSERT_TRUE(rig.form.state.paintMode);
   enter();
+  EXPECT_FALSE(rig.form.state.paintMode);
   press(kFlower);
   EXPECT_FALSE(rig.form.recorder.taking());
+  EXPECT_FALSE(rig.form.state.paintMode);  // a flower does nothing in recording mode
   rig.form.keyDown(65);  // letters do not speak in recording mode
   EXPECT_FALSE(rig.form.recorder.taking());
   EXPECT_TRUE(rig.sound.played.isEmpty());
