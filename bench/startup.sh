@@ -8,7 +8,8 @@
 #   - time from process start to the first window mapped, and to that window painted whole,
 #   - peak RSS 1.5 s after mapping, and wake-ups and CPU while idle (medians of 9 runs,
 #     ratios to the floor),
-#   - kids-abc's peak RSS after visiting every screen and window (the screenshot tour's route).
+#   - kids-abc's peak RSS after the learning screens, help and sorting board, and after every
+#     screen and window (the screenshot tour's route).
 # Usage: bench/startup.sh [build-folder] [runs]   (installs klettres when root)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,3 +32,20 @@ fi
 programs=("$build/bench/floor_window" "$build/program/kids-abc")
 if command -v klettres >/dev/null; then programs+=("$(command -v klettres)"); fi
 "$build/bench/window_probe" "$runs" 1500 "${programs[@]}" 2>/dev/null
+
+# A shorter route, without the small windows: every learning screen with a tile clicked, the
+# help index, the sorting board and a shuffle.
+"$build/program/kids-abc" 2>/dev/null &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --pid "$pid" 2>/dev/null | head -1) && [ -n "$win" ] && break
+  sleep 0.05
+done
+eval "$(xdotool getwindowgeometry --shell "$win")"
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.15; }
+for _ in 1 2 3 4 5 6; do click 431 23; click 176 277; done  # next screen, then a tile
+click 507 23; click 347 23; click 479 68                      # help, sorting board, shuffle
+sleep 0.3
+echo "== kids-abc after the learning screens, help and sorting board: peak RSS $(awk '/VmHWM/ {printf "%.1f MiB", $2/1024}' /proc/$pid/status)"
+kill "$pid"; wait "$pid" 2>/dev/null || true

@@ -25,6 +25,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 /// Without a display Qt would abort with a terse error; tell a person what to do instead.
 bool haveDisplay() {
@@ -41,6 +45,12 @@ int main(int argc, char* argv[]) {
                 stderr);
     return EXIT_FAILURE;
   }
+#ifdef __GLIBC__
+  // Pictures are large blocks, each let go when its screen is left. A fixed threshold keeps every
+  // one in a mapping of its own that is returned at once; by default glibc raises the threshold
+  // at the first such block freed and keeps the later ones in a heap that does not shrink.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kids-abc"));
   // No display name: Qt would append it to every window title, "提示" included.

@@ -13,7 +13,7 @@ class PictureStore {
  public:
   /// Decoded pictures kept at most, in bytes at 1x (four times as many on a sharp screen):
   /// more than any one screen with a small window over it shows at once.
-  static constexpr qint64 kDefaultBudget = 4 * 1024 * 1024;
+  static constexpr qint64 kDefaultBudget = 3 * 1024 * 1024;
 
   /// Makes the pictures compiled into the program available as resources.
   explicit PictureStore(qint64 budget = kDefaultBudget);
