@@ -21,11 +21,11 @@ void LazySoundOutput::play(const QString& path) {
 }
 
 AudioBackend* loadAudioModule(const QString& folder) {
-  // The loader is left alive on purpose: the module stays loaded while its output plays. Loading
-  // the same module again gives the instance already there.
-  auto* loader = new QPluginLoader(folder + QStringLiteral("/kids-audio"));
-  auto* backend = qobject_cast<AudioBackend*>(loader->instance());
-  if (!backend) qWarning("kids-abc: no sound, the audio module did not load: %s", qPrintable(loader->errorString()));
+  // The module stays loaded after its loader has gone, as long as the program runs; loading the
+  // same module again gives the instance already there.
+  QPluginLoader loader(folder + QStringLiteral("/kids-audio"));
+  auto* backend = qobject_cast<AudioBackend*>(loader.instance());
+  if (!backend) qWarning("kids-abc: no sound, the audio module did not load: %s", qPrintable(loader.errorString()));
   return backend;
 }
 
