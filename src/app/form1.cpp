@@ -58,7 +58,7 @@ void Form1::click(ElementId id, MouseButton button) {
 // elsewhere (paint mode, colours, strokes) speaks nothing. Hovering works as always.
 void Form1::mouseDown(ElementId id, MouseButton b, double x, double y) {
   recording.swallowing = false;
-  if (recording.on) recording::pressEndsTake(*this, b);
+  if (recording.on) recording::press(*this, b);
   else events_.mouseDown(*this, id, b, x, y);
 }
 

@@ -85,11 +85,10 @@ void playCue(Form1& form, const QString& soundName) {
   }
 }
 
-bool pressEndsTake(Form1& form, MouseButton button) {
-  if (!form.recorder.taking()) return false;
+void press(Form1& form, MouseButton button) {
+  if (!form.recorder.taking()) return;
   form.recording.swallowing = true;
   if (button == MouseButton::Left) stopTake(form);
-  return true;
 }
 
 void keyDown(Form1& form, int keyCode) {

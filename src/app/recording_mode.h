@@ -53,8 +53,9 @@ void restoreAll(Form1& form);
 
 // The main window's events while recording mode is on (see Form1).
 void playCue(Form1& form, const QString& soundName);
-/// A press during a take: a left one ends it; either goes no further. True when a take was under way.
-bool pressEndsTake(Form1& form, MouseButton button);
+/// A press in recording mode: during a take a left one ends it, and its release and click do
+/// nothing more.
+void press(Form1& form, MouseButton button);
 void keyDown(Form1& form, int keyCode);
 void tick(Form1& form);
 /// The device ended the take by itself: kept as if stopped.
