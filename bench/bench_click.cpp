@@ -17,17 +17,17 @@ struct Program {
   NullSound sound;
   test::ScriptedWindows windows;
   CuePlayer cue{QStringLiteral("/opt/kids-abc"), sound};
-  Form1 form{cue, windows};
-  Program() { form.Form_Load(); }
+  MainWindow form{cue, windows};
+  Program() { form.start(); }
 };
 
 void BM_TileClickToCue(benchmark::State& state) {
   Program program;
-  Form1& form = program.form;
-  form.state.ContentMode = 3;
+  MainWindow& form = program.form;
+  form.state.screen = 3;
   int tile = 0;
   for (auto _ : state) {
-    const Rect& r = form.model.at(Image1, tile).rect;
+    const Rect& r = form.model.at(TileHotspot, tile).rect;
     const auto hit = form.model.hitTest(r.left + r.width / 2, r.top + r.height / 2);
     form.click(*hit);
     tile = (tile + 1) % 26;

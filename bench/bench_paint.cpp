@@ -4,7 +4,7 @@
 #include "support/rig.h"
 
 #include "app/fonts.h"
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/toolbar.h"
 #include "learning/tiles.h"
@@ -30,7 +30,7 @@ QApplication& application() {
 
 void paintRepeatedly(benchmark::State& state, test::Rig& rig) {
   PictureStore pictures;
-  Form1View view(rig.form, pictures);
+  MainWindowView view(rig.form, pictures);
   QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter painter(&target);
@@ -48,8 +48,8 @@ BENCHMARK(BM_PaintStartScreen);
 void BM_PaintWidestSum(benchmark::State& state) {
   application();
   test::Rig rig;
-  toolbar::Image23_Click(rig.form, 0);   // the number screen
-  learning::Image1_Click(rig.form, 19);  // "10+10=20"
+  toolbar::pressToolbarButton(rig.form, 0);  // the number screen
+  learning::selectItem(rig.form, 19);        // "10+10=20"
   paintRepeatedly(state, rig);
 }
 BENCHMARK(BM_PaintWidestSum);

@@ -4,7 +4,7 @@
 #include "support/rig.h"
 
 #include "app/canvas_widget.h"
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 
 #include <QApplication>
@@ -31,13 +31,13 @@ QApplication& application() {
 struct Board {
   test::Rig rig;
   PictureStore pictures;
-  Form1View view{rig.form, pictures};
+  MainWindowView view{rig.form, pictures};
   CanvasWidget* canvas = view.canvas();
   int step = 0;
 
   Board() {
-    rig.form.state.Draw_width = 15;
-    rig.form.mouseDown({Image8, 17}, MouseButton::Left, 0, 0);
+    rig.form.state.penWidth = 15;
+    rig.form.mouseDown({PaletteFlower, 17}, MouseButton::Left, 0, 0);
     view.show();
     while (!view.windowHandle()->isExposed()) QCoreApplication::processEvents();
     send(QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);

@@ -78,7 +78,7 @@ e2e_click 24 432                                  # blue
 stroke 70 200 120 180 170 200 220 180 280 200
 e2e_click 24 208                                  # green
 stroke 175 130 175 160 175 190
-xdotool mousemove $((WX + 435)) $((WY + 160)) mousedown 1 mouseup 1   # Label1 in the pen colour
+xdotool mousemove $((WX + 435)) $((WY + 160)) mousedown 1 mouseup 1   # LargeCaption in the pen colour
 e2e_expect_cue Alphabets/Basic_R.wav              # and, clicked, it says its letter again
 shot 08-drawing
 

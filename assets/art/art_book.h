@@ -17,7 +17,7 @@ class EmojiBook;
 
 /// What the drawings read: the main window's catalogue (for positions) and the emoji.
 struct ArtContext {
-  const ElementModel& form1;
+  const ElementModel& mainWindow;
   const EmojiBook& emoji;
 };
 

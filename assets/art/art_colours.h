@@ -8,11 +8,11 @@
 
 namespace kids::art {
 
-inline constexpr QRgb kFrameRed = 0xffff0000;       // the window colour, also behind the captions
-inline constexpr QRgb kLeftPane = 0xffffc0c0;       // the canvas colour
-inline constexpr QRgb kRightPane = 0xffff8080;      // Label1's colour
-inline constexpr QRgb kNavigationTeal = 0xff26a69a; // presentation buttons as painted
-inline constexpr QRgb kNavigationLit = 0xffff8f00;  // and lit
+inline constexpr QRgb kFrameRed = 0xffff0000;        // the window colour, also behind the captions
+inline constexpr QRgb kLeftPane = 0xffffc0c0;        // the canvas colour
+inline constexpr QRgb kRightPane = 0xffff8080;       // LargeCaption's colour
+inline constexpr QRgb kNavigationTeal = 0xff26a69a;  // presentation buttons as painted
+inline constexpr QRgb kNavigationLit = 0xffff8f00;   // and lit
 inline constexpr QRgb kToolbarBlue = 0xff1e6fd9;
 inline constexpr QRgb kToolbarGlyph = 0xffffe03a;
 inline constexpr QRgb kToolbarGlyphLit = 0xffff1f1f;

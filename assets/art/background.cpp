@@ -6,7 +6,7 @@
 #include "layout.h"
 #include "paint_kit.h"
 
-#include "app/form1_catalogue.h"
+#include "app/catalogue.h"
 #include "app/pictures.h"
 
 #include <QPainter>
@@ -20,20 +20,20 @@ constexpr double kFlowerRadius = 15.5;
 
 /// The panes and the board below them, as one panel.
 QRectF panelRect(const ElementModel& form) {
-  return pixels(form1::kCardRect).united(rectOf(form, Image22, 0)).united(rectOf(form, Image3));
+  return pixels(catalogue::kCardRect).united(rectOf(form, FinalCard, 0)).united(rectOf(form, SmallLetterBoard));
 }
 
 void paintPanel(QPainter& painter, const ArtContext& context) {
-  const ElementModel& form = context.form1;
+  const ElementModel& form = context.mainWindow;
   const QRectF panel = panelRect(form);
   QPainterPath rim;
   rim.addRoundedRect(panel.adjusted(-3.5, -3.5, 3.5, 3.5), 7, 7);
   painter.fillPath(rim, QColor(170, 0, 0));
   painter.fillRect(panel, QColor(kPanelCream));
-  // The canvas lies above Label1, so the left pane is drawn last where they touch.
-  painter.fillRect(rectOf(form, Image22, 0), QColor(kRightPane));
-  painter.fillRect(pixels(form1::kCardRect), QColor(kLeftPane));
-  const QRectF board = rectOf(form, Image3);
+  // The canvas lies above LargeCaption, so the left pane is drawn last where they touch.
+  painter.fillRect(rectOf(form, FinalCard, 0), QColor(kRightPane));
+  painter.fillRect(pixels(catalogue::kCardRect), QColor(kLeftPane));
+  const QRectF board = rectOf(form, SmallLetterBoard);
   painter.save();
   painter.translate(board.topLeft());
   paintBoard(painter, context, Board::Capitals);
@@ -41,8 +41,8 @@ void paintPanel(QPainter& painter, const ArtContext& context) {
 }
 
 void paintFlowers(QPainter& painter, const ElementModel& form) {
-  for (int i = 0; i <= form.lastIndex(Image8); ++i) {
-    flower(painter, rectOf(form, Image8, i).center(), kFlowerRadius, tagColour(form.at(Image8, i).tag));
+  for (int i = 0; i <= form.lastIndex(PaletteFlower); ++i) {
+    flower(painter, rectOf(form, PaletteFlower, i).center(), kFlowerRadius, tagColour(form.at(PaletteFlower, i).tag));
   }
 }
 
@@ -55,9 +55,10 @@ QColor tagColour(const QString& tag) {
 void paintBackground(QPainter& painter, const ArtContext& context, bool navigation) {
   painter.fillRect(QRectF(0, 0, 614, 456), QColor(kFrameRed));
   paintPanel(painter, context);
-  paintFlowers(painter, context.form1);
+  paintFlowers(painter, context.mainWindow);
   if (!navigation) return;
-  for (int i = 0; i < 4; ++i) paintNavigationButton(painter, rectOf(context.form1, Image9, i), i, false);
+  for (int i = 0; i < 4; ++i)
+    paintNavigationButton(painter, rectOf(context.mainWindow, PresentationButton, i), i, false);
 }
 
 void addBackground(ArtList& list, const ArtContext& context) {

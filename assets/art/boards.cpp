@@ -25,12 +25,12 @@ struct BoardLook {
 
 BoardLook look(Board board) {
   switch (board) {
-    case Board::Capitals: return {Image3, Image1, 26, 0xfffff1c1, "大写字母"};
-    case Board::Small: return {Image3, Image1, 26, 0xffe3f5e1, "小写字母"};
-    case Board::Numbers: return {Image4, Image1, 30, 0xffe1eefc, nullptr};
-    case Board::Pairs: return {Image7, Image1, 26, 0xfff3e4f6, "大小写字母"};
-    case Board::Finals: return {Image24, Image25, 24, 0xffffe6d2, "韵母"};
-    case Board::Initials: return {Image26, Image27, 23, 0xffdcf3ee, "声母"};
+    case Board::Capitals: return {SmallLetterBoard, TileHotspot, 26, 0xfffff1c1, "大写字母"};
+    case Board::Small: return {SmallLetterBoard, TileHotspot, 26, 0xffe3f5e1, "小写字母"};
+    case Board::Numbers: return {NumberBoard, TileHotspot, 30, 0xffe1eefc, nullptr};
+    case Board::Pairs: return {LetterPairBoard, TileHotspot, 26, 0xfff3e4f6, "大小写字母"};
+    case Board::Finals: return {FinalsChart, FinalHotspot, 24, 0xffffe6d2, "韵母"};
+    case Board::Initials: return {InitialsChart, InitialHotspot, 23, 0xffdcf3ee, "声母"};
   }
   return {};
 }
@@ -95,12 +95,12 @@ void paintBoard(QPainter& painter, const ArtContext& context, Board board) {
   painter.fillRect(area, shade(QColor(l.ground), 0.9));
   painter.fillPath(ground, QColor(l.ground));
   for (int i = 0; i < l.tiles; ++i) {
-    const QRectF r = rectIn(context.form1, l.hotspots, i, l.picture);
+    const QRectF r = rectIn(context.mainWindow, l.hotspots, i, l.picture);
     const QColor face(tileFace(i));
     tile(painter, r, face);
     tileText(painter, r, tileText(board, i), face);
   }
-  if (l.title) paintTitle(painter, titleSpace(context.form1, l), QString::fromUtf8(l.title));
+  if (l.title) paintTitle(painter, titleSpace(context.mainWindow, l), QString::fromUtf8(l.title));
 }
 
 void addBoards(ArtList& list, const ArtContext& context) {

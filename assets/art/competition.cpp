@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The sorting competition: the pink board with its 7 x 4 tile slots behind the Label7
+// The sorting competition: the pink board with its 7 x 4 tile slots behind the RaceTile
 // tiles, two clowns, the three round buttons under their hotspots, and the leaderboard button.
 #include "art_book.h"
 #include "art_colours.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr double kButtonRadius = 19;
 const char* const kClown = "1f921";
 
-QRectF slot(const ArtContext& context, int i) { return rectIn(context.form1, Label7, i, Image10); }
+QRectF slot(const ArtContext& context, int i) { return rectIn(context.mainWindow, RaceTile, i, RaceBoard); }
 
 /// The two free places of the last row: where tiles 27 and 28 would stand.
 QRectF decorationSlot(const ArtContext& context, int k) {
@@ -40,9 +40,9 @@ void paintMosaic(QPainter& painter, QPointF c) {
 }
 
 void paintRoundButtons(QPainter& painter, const ArtContext& context) {
-  const Group buttons[] = {Image13, Image14, Image12};
+  const Group buttons[] = {SetLeftArrow, SetRightArrow, ShuffleButton};
   for (int k = 0; k < 3; ++k) {
-    const QPointF c = rectIn(context.form1, buttons[k], 0, Image10).center();
+    const QPointF c = rectIn(context.mainWindow, buttons[k], 0, RaceBoard).center();
     roundButton(painter, c, kButtonRadius, QColor(kRaceButton));
     if (k == 2) {
       paintMosaic(painter, c);

@@ -17,7 +17,7 @@ namespace kids::art {
 namespace {
 
 struct Topic {
-  int index;  // of Image17 / Label12
+  int index;  // of HelpTopicLit / HelpTopicSensor
   const char* caption;
 };
 
@@ -74,7 +74,7 @@ void paintIndex(QPainter& painter, const ArtContext& context) {
   drawText(painter, QRectF(36, 203, 450, 26), QStringLiteral("用户指南：点一点下面的题目，看看怎么玩"),
            font(Face::SansBold, 16), QColor(200, 60, 90), Qt::AlignLeft | Qt::AlignVCenter);
   for (const Topic& t : kTopics) {
-    paintTopicCaption(painter, rectIn(context.form1, Image17, t.index, Image10),
+    paintTopicCaption(painter, rectIn(context.mainWindow, HelpTopicLit, t.index, RaceBoard),
                       QString::fromUtf8(t.caption), false);
   }
   drawText(painter, QRectF(36, 312, 446, 20), QStringLiteral("点右上角的按钮可以换内容、看选项、关闭程序。"),
@@ -105,7 +105,7 @@ void paintBackArrow(QPainter& painter, const QRectF& box, bool lit) {
 void addHelp(ArtList& list, const ArtContext& context) {
   list.push_back({pictures::kHelpIndex, {518, 362}, [&context](QPainter& p) { paintIndex(p, context); }});
   for (const Topic& t : kTopics) {
-    const QRectF lit = rectIn(context.form1, Image17, t.index, Image10);
+    const QRectF lit = rectIn(context.mainWindow, HelpTopicLit, t.index, RaceBoard);
     const QSize size = lit.size().toSize();
     const QString caption = QString::fromUtf8(t.caption);
     list.push_back({pictures::helpLit(t.index), size, [caption, size](QPainter& p) {

@@ -8,7 +8,7 @@
 #include "paint_kit.h"
 #include "text_kit.h"
 
-#include "app/form1_catalogue.h"
+#include "app/catalogue.h"
 #include "app/pictures.h"
 
 #include <QPainter>
@@ -58,20 +58,21 @@ void caption(QPainter& painter, const QRectF& rect, const QString& text, const Q
 }
 
 void words(QPainter& painter, const ElementModel& form, const QString& english, const QString& chinese) {
-  painter.fillRect(rectOf(form, Label2), QColor(kFrameRed));
-  painter.fillRect(rectOf(form, Label3), QColor(kFrameRed));
-  caption(painter, rectOf(form, Label2), english, font(Face::Sans, 44), Qt::black);
-  caption(painter, rectOf(form, Label3), chinese, font(Face::SansBold, 42), Qt::black,
+  painter.fillRect(rectOf(form, EnglishWord), QColor(kFrameRed));
+  painter.fillRect(rectOf(form, ChineseWord), QColor(kFrameRed));
+  caption(painter, rectOf(form, EnglishWord), english, font(Face::Sans, 44), Qt::black);
+  caption(painter, rectOf(form, ChineseWord), chinese, font(Face::SansBold, 42), Qt::black,
           Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void bigCaption(QPainter& painter, const ElementModel& form, const QString& text) {
-  painter.fillRect(rectOf(form, Label1), QColor(kRightPane));
-  drawInkCentred(painter, rectOf(form, Label1).adjusted(20, 30, -20, -30), text, font(Face::Letters, 110), Qt::black);
+  painter.fillRect(rectOf(form, LargeCaption), QColor(kRightPane));
+  drawInkCentred(painter, rectOf(form, LargeCaption).adjusted(20, 30, -20, -30), text, font(Face::Letters, 110),
+                 Qt::black);
 }
 
 void scribbles(QPainter& painter) {
-  const QRectF card = pixels(form1::kCardRect);
+  const QRectF card = pixels(catalogue::kCardRect);
   const struct { QColor colour; QPointF a, b, c, d; } strokes[] = {
       {QColor(0, 0, 255), {20, 140}, {60, 60}, {110, 170}, {150, 110}},
       {QColor(0, 198, 0), {150, 40}, {190, 10}, {230, 90}, {245, 30}},
@@ -93,18 +94,18 @@ void raceTiles(QPainter& painter, const ElementModel& form) {
     // Five tiles placed, the rest still shuffled (8 and 21 share no factor: a permutation).
     const bool placedAlready = i < 5;
     const int shown = placedAlready ? i + 1 : 6 + ((i - 5) * 8) % 21;
-    caption(painter, rectOf(form, Label7, i), QString::number(shown), f,
+    caption(painter, rectOf(form, RaceTile, i), QString::number(shown), f,
             placedAlready ? QColor(0, 0, 255) : QColor(166, 0, 166));
   }
 }
 
 /// The main window as the child sees it on a screen, in window pixels.
 void paintScreen(QPainter& painter, const ArtContext& context, Screen screen) {
-  const ElementModel& form = context.form1;
+  const ElementModel& form = context.mainWindow;
   painter.save();
   painter.setClipRect(QRectF(0, 0, 612, 455));
   paintBackground(painter, context, true);
-  const QRectF card = pixels(form1::kCardRect);
+  const QRectF card = pixels(catalogue::kCardRect);
   switch (screen) {
     case Screen::Letters:
     case Screen::Drawing:
@@ -114,36 +115,37 @@ void paintScreen(QPainter& painter, const ArtContext& context, Screen screen) {
       if (screen == Screen::Drawing) scribbles(painter);
       break;
     case Screen::Numbers:
-      placed(painter, rectOf(form, Image4), [&] { paintBoard(painter, context, Board::Numbers); });
-      placed(painter, rectOf(form, Image6, 0), [&] { paintNumberCard(painter, context, 2); });
+      placed(painter, rectOf(form, NumberBoard), [&] { paintBoard(painter, context, Board::Numbers); });
+      placed(painter, rectOf(form, NumberCard, 0), [&] { paintNumberCard(painter, context, 2); });
       bigCaption(painter, form, QStringLiteral("3"));
-      painter.fillRect(rectOf(form, Label6), QColor(kRightPane));
-      caption(painter, rectOf(form, Label6), QStringLiteral("2+1=3"), font(Face::Sans, 34), Qt::black);
+      painter.fillRect(rectOf(form, SmallSum), QColor(kRightPane));
+      caption(painter, rectOf(form, SmallSum), QStringLiteral("2+1=3"), font(Face::Sans, 34), Qt::black);
       words(painter, form, QStringLiteral("Three"), QStringLiteral("三"));
       break;
     case Screen::Typing:
-      placed(painter, rectOf(form, Image3), [&] { paintBoard(painter, context, Board::Small); });
+      placed(painter, rectOf(form, SmallLetterBoard), [&] { paintBoard(painter, context, Board::Small); });
       placed(painter, card, [&] { paintLetterCard(painter, context, 2); });
       bigCaption(painter, form, QStringLiteral("C"));
       words(painter, form, QStringLiteral("Cow"), QStringLiteral("奶牛"));
-      painter.fillRect(rectOf(form, Label10), QColor(51, 175, 175));
-      caption(painter, rectOf(form, Label10), QStringLiteral("15秒"), font(Face::Sans, 34), Qt::black);
+      painter.fillRect(rectOf(form, TypingClockDisplay), QColor(51, 175, 175));
+      caption(painter, rectOf(form, TypingClockDisplay), QStringLiteral("15秒"), font(Face::Sans, 34), Qt::black);
       break;
     case Screen::Pinyin:
-      placed(painter, rectOf(form, Image24), [&] { paintBoard(painter, context, Board::Finals); });
+      placed(painter, rectOf(form, FinalsChart), [&] { paintBoard(painter, context, Board::Finals); });
       placed(painter, card, [&] { paintFinalPicture(painter, context, 0); });
-      placed(painter, rectOf(form, Image22, 0), [&] { paintFinalCard(painter, context, 0); });
-      caption(painter, rectOf(form, Label14), QStringLiteral("啊ā(1声)"), font(Face::Sans, 36), Qt::black);
+      placed(painter, rectOf(form, FinalCard, 0), [&] { paintFinalCard(painter, context, 0); });
+      caption(painter, rectOf(form, PinyinExample), QStringLiteral("啊ā(1声)"), font(Face::Sans, 36), Qt::black);
       break;
     case Screen::Race:
-      placed(painter, rectOf(form, Image10), [&] { paintRaceBoard(painter, context); });
-      placed(painter, rectOf(form, Image15), [&] { paintLeaderboardButton(painter); });
+      placed(painter, rectOf(form, RaceBoard), [&] { paintRaceBoard(painter, context); });
+      placed(painter, rectOf(form, RaceLeaderboardButton), [&] { paintLeaderboardButton(painter); });
       raceTiles(painter, form);
-      caption(painter, rectOf(form, Label9), QStringLiteral("12.5秒"), font(Face::Sans, 30), Qt::black,
+      caption(painter, rectOf(form, SortingClockDisplay), QStringLiteral("12.5秒"), font(Face::Sans, 30), Qt::black,
               Qt::AlignLeft | Qt::AlignVCenter);
       break;
   }
-  for (int i = 0; i < 6; ++i) placed(painter, rectOf(form, Image5, i), [&] { paintToolbarFace(painter, i, false); });
+  for (int i = 0; i < 6; ++i)
+    placed(painter, rectOf(form, ToolbarFace, i), [&] { paintToolbarFace(painter, i, false); });
   painter.restore();
 }
 
@@ -187,8 +189,8 @@ void paintPage(QPainter& painter, const ArtContext& context, const HelpPage& pag
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(kMiniOrigin, QSizeF(612, 455) * kMiniScale));
   painter.restore();
-  for (const Note& note : page.notes) paintNote(painter, note, onPage(note.target(context.form1)));
-  paintBackArrow(painter, rectIn(context.form1, Image20, 0, Image10), false);
+  for (const Note& note : page.notes) paintNote(painter, note, onPage(note.target(context.mainWindow)));
+  paintBackArrow(painter, rectIn(context.mainWindow, BackArrowLit, 0, RaceBoard), false);
 }
 
 std::vector<HelpPage> pages() {
@@ -197,37 +199,37 @@ std::vector<HelpPage> pages() {
       right4(334, 244, 170, 50), bottom(60, 300, 330, 44);
   return {
       {0, "①英文字母学习", Screen::Letters,
-       {{"“A”按钮：换小写、大小写、数字、拼音", at(Image5, 0), right1},
-        {"点一点大字母和单词，听它们的读音", at(Label1), right2},
-        {"点图片，听一句英文", [](const ElementModel&) { return pixels(form1::kCardRect).center(); }, right3},
-        {"点下面的字母，看图片、听读音", at(Image1, 12), bottom},
-        {"停止、自动、后退、前进", at(Image9, 3), right4}}},
+       {{"“A”按钮：换小写、大小写、数字、拼音", at(ToolbarFace, 0), right1},
+        {"点一点大字母和单词，听它们的读音", at(LargeCaption), right2},
+        {"点图片，听一句英文", [](const ElementModel&) { return pixels(catalogue::kCardRect).center(); }, right3},
+        {"点下面的字母，看图片、听读音", at(TileHotspot, 12), bottom},
+        {"停止、自动、后退、前进", at(PresentationButton, 3), right4}}},
       {1, "②数字学习", Screen::Numbers,
-       {{"点数字 1 到 30，听数字的读音", at(Image1, 14), bottom},
-        {"数一数图片上有几个", [](const ElementModel&) { return pixels(form1::kCardRect).center(); }, right2},
-        {"1 到 10 有小算式，11 到 30 有大算式", at(Label6), right3},
-        {"在“选项”里选英语或汉语朗读", at(Image5, 1), right1}}},
+       {{"点数字 1 到 30，听数字的读音", at(TileHotspot, 14), bottom},
+        {"数一数图片上有几个", [](const ElementModel&) { return pixels(catalogue::kCardRect).center(); }, right2},
+        {"1 到 10 有小算式，11 到 30 有大算式", at(SmallSum), right3},
+        {"在“选项”里选英语或汉语朗读", at(ToolbarFace, 1), right1}}},
       {2, "③排序比赛", Screen::Race,
-       {{"点彩色方块，打乱方块，开始计时", at(Image12), right1},
-        {"左右箭头：换成数字、大写或小写字母", at(Image14), right2},
-        {"按顺序点：1、2、3……点对了就排好", at(Label7, 9), right3},
-        {"这里显示用了多少秒", at(Label9), bottom},
-        {"看排行榜", at(Image15), right4}}},
+       {{"点彩色方块，打乱方块，开始计时", at(ShuffleButton), right1},
+        {"左右箭头：换成数字、大写或小写字母", at(SetRightArrow), right2},
+        {"按顺序点：1、2、3……点对了就排好", at(RaceTile, 9), right3},
+        {"这里显示用了多少秒", at(SortingClockDisplay), bottom},
+        {"看排行榜", at(RaceLeaderboardButton), right4}}},
       {3, "④打字母比赛", Screen::Typing,
-       {{"在字母页面点这个按钮开始比赛", at(Image5, 4), right1},
-        {"在键盘上从 A 按到 Z，看谁最快", at(Image1, 3), bottom},
-        {"这里显示秒数，√ 是对，× 是错", at(Label10), right3}}},
+       {{"在字母页面点这个按钮开始比赛", at(ToolbarFace, 4), right1},
+        {"在键盘上从 A 按到 Z，看谁最快", at(TileHotspot, 3), bottom},
+        {"这里显示秒数，√ 是对，× 是错", at(TypingClockDisplay), right3}}},
       {4, "⑤用鼠标涂鸦", Screen::Drawing,
-       {{"点一朵小花，选一种颜色", at(Image8, 5), bottom},
-        {"按住鼠标，在图片上画画、写字", [](const ElementModel&) { return pixels(form1::kCardRect).center(); },
+       {{"点一朵小花，选一种颜色", at(PaletteFlower, 5), bottom},
+        {"按住鼠标，在图片上画画、写字", [](const ElementModel&) { return pixels(catalogue::kCardRect).center(); },
          right2},
-        {"点大字母或单词，给它涂上颜色", at(Label1), right3},
-        {"在“选项”里把画笔变粗、变细", at(Image5, 1), right1}}},
+        {"点大字母或单词，给它涂上颜色", at(LargeCaption), right3},
+        {"在“选项”里把画笔变粗、变细", at(ToolbarFace, 1), right1}}},
       {6, "⑥汉语拼音学习", Screen::Pinyin,
-       {{"点韵母或声母，听它的读音", at(Image25, 6), bottom},
-        {"点上面的例字，再听一遍", [](const ElementModel& f) { return centreOf(f, Label14) - QPointF(60, 0); }, right1},
-        {"图片和卡片帮你记住例字", at(Image22, 0), right3},
-        {"点“A”按钮，在韵母和声母之间切换", at(Image5, 0), right2}}},
+       {{"点韵母或声母，听它的读音", at(FinalHotspot, 6), bottom},
+        {"点上面的例字，再听一遍", [](const ElementModel& f) { return centreOf(f, PinyinExample) - QPointF(60, 0); }, right1},
+        {"图片和卡片帮你记住例字", at(FinalCard, 0), right3},
+        {"点“A”按钮，在韵母和声母之间切换", at(ToolbarFace, 0), right2}}},
   };
 }
 

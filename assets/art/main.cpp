@@ -5,7 +5,7 @@
 #include "art_book.h"
 #include "emoji_book.h"
 
-#include "app/form1_catalogue.h"
+#include "app/catalogue.h"
 #include "app/picture_pixels.h"
 #include "app/pictures.h"
 
@@ -91,9 +91,9 @@ int main(int argc, char** argv) {
   }
   QElapsedTimer clock;
   clock.start();
-  const kids::ElementModel form1 = kids::form1::makeCatalogue();
+  const kids::ElementModel mainWindow = kids::catalogue::makeCatalogue();
   const kids::art::EmojiBook emoji(args[1]);
-  const kids::art::ArtContext context{form1, emoji};
+  const kids::art::ArtContext context{mainWindow, emoji};
   QString error;
   const kids::art::ArtList pieces = kids::art::allArt(context, &error);
   if (!error.isEmpty()) {

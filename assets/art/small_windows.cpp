@@ -21,15 +21,15 @@ constexpr QRgb kGreenFrame = 0xff43a047;
 constexpr QRgb kOrangeFrame = 0xfffb8c00;
 constexpr QRgb kPinkFrame = 0xffff80ab;
 
-// Leaderboard window Form2.
-constexpr Rect kLeaderboardTitle{240, 120, 3495, 375};  // Label1
+// Leaderboard window.
+constexpr Rect kLeaderboardTitle{240, 120, 3495, 375};  // the title
 constexpr int kRankTop = 840, kRankStep = 480, kRankHeight = 375;
-constexpr Rect kRankRow{360, kRankTop, 4335, kRankHeight};  // Label2(k) and Label3(k) together
-// Name-entry window Form3.
-constexpr Rect kNameBox{300, 720, 3255, 1215};  // Text1
-constexpr Rect kConfirm{3600, 720, 1215, 1215};  // Image1
-// Typing-start window Form6.
-constexpr Rect kStartLit{1920, 2880, 2595, 675};  // Image1; the click area Image2 lies inside it
+constexpr Rect kRankRow{360, kRankTop, 4335, kRankHeight};  // rank caption and entry k together
+// Name-entry window.
+constexpr Rect kNameBox{300, 720, 3255, 1215};  // the name box
+constexpr Rect kConfirm{3600, 720, 1215, 1215};  // the click area over the padlock
+// Typing-start window.
+constexpr Rect kStartLit{1920, 2880, 2595, 675};  // the lit button; the click area lies inside it
 
 void leaderboardBackground(QPainter& painter, const ArtContext& context) {
   const QRectF window(0, 0, 340, 369);

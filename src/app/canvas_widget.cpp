@@ -2,7 +2,7 @@
 #include "app/canvas_widget.h"
 
 #include "app/element_painter.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/mouse_buttons.h"
 #include "app/picture_store.h"
 
@@ -20,14 +20,14 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 }
 
-CanvasWidget::CanvasWidget(Form1& form, PictureStore& pictures, QWidget* parent)
+CanvasWidget::CanvasWidget(MainWindow& form, PictureStore& pictures, QWidget* parent)
     : QWidget(parent), form_(form), pictures_(pictures) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CanvasWidget::syncFromModel() {
-  const Element& canvas = std::as_const(form_.model).at(Picture1);
+  const Element& canvas = std::as_const(form_.model).at(Canvas);
   const QRect rect = toPixels(canvas.rect);
   if (geometry() != rect) setGeometry(rect);
   if (strokes_.size() != rect.size() || pictureSerial_ != canvas.pictureSerial) {
@@ -53,7 +53,7 @@ void CanvasWidget::drawSegment(QPointF from, QPointF to, int width, QColor colou
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
-  const Element& canvas = std::as_const(form_.model).at(Picture1);
+  const Element& canvas = std::as_const(form_.model).at(Canvas);
   QPainter painter(this);
   painter.fillRect(rect(), toQColor(canvas.backColor));
   const QPixmap& pixmap = pictures_.pixmap(canvas.picture);
@@ -68,7 +68,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     leftPressAt_ = event->position();
     strayed_ = false;
   }
-  form_.mouseDown({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
+  form_.mouseDown({Canvas, 0}, toMouseButton(event->button()), p.x(), p.y());
   emit handled();
 }
 
@@ -77,16 +77,16 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   // A child who draws does not want a sentence spoken at every stroke; a shaky click still counts.
   const int slack = QGuiApplication::styleHints()->startDragDistance();
   if (leftPressedInside_ && (event->position() - leftPressAt_).manhattanLength() > slack) strayed_ = true;
-  form_.mouseMove({Picture1, 0}, toMouseButton(event->buttons()), p.x(), p.y());
+  form_.mouseMove({Canvas, 0}, toMouseButton(event->buttons()), p.x(), p.y());
   emit handled();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position() * kTwipsPerPixel;
-  form_.mouseUp({Picture1, 0}, toMouseButton(event->button()), p.x(), p.y());
+  form_.mouseUp({Canvas, 0}, toMouseButton(event->button()), p.x(), p.y());
   const bool inside = rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton && leftPressedInside_ && !strayed_ && inside) form_.click({Picture1, 0});
-  if (event->button() == Qt::RightButton && inside) form_.click({Picture1, 0}, MouseButton::Right);
+  if (event->button() == Qt::LeftButton && leftPressedInside_ && !strayed_ && inside) form_.click({Canvas, 0});
+  if (event->button() == Qt::RightButton && inside) form_.click({Canvas, 0}, MouseButton::Right);
   if (event->button() == Qt::LeftButton) leftPressedInside_ = false;
   emit handled();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Picture1, the canvas: shows the current card, takes strokes and the keyboard focus.
+// The canvas: shows the current card, takes strokes and the keyboard focus.
 #pragma once
 
 #include <QImage>
@@ -9,13 +9,13 @@
 
 namespace kids {
 
-class Form1;
+class MainWindow;
 class PictureStore;
 
 class CanvasWidget : public QWidget {
   Q_OBJECT
  public:
-  CanvasWidget(Form1& form, PictureStore& pictures, QWidget* parent);
+  CanvasWidget(MainWindow& form, PictureStore& pictures, QWidget* parent);
 
   /// Takes geometry, visibility and picture from the model; a new picture drops every stroke.
   void syncFromModel();
@@ -33,7 +33,7 @@ class CanvasWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
   PictureStore& pictures_;
   QImage strokes_;
   std::uint32_t pictureSerial_ = 0;

@@ -8,25 +8,27 @@
 
 namespace kids {
 
-/// The arrays and single elements of the main window, by their names.
+/// The arrays and single elements of the main window, by their roles.
 enum Group : std::uint8_t {
-  Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10,
-  Image11, Image12, Image13, Image14, Image15, Image16, Image17, Image18, Image19, Image20,
-  Image21, Image22, Image23, Image24, Image25, Image26, Image27, Image28, Image29,
-  Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
-  Label12, Label13, Label14,
-  Picture1,
+  TileHotspot, LetterCard, SmallLetterBoard, NumberBoard, ToolbarFace, NumberCard, LetterPairBoard,
+  PaletteFlower, PresentationButton, RaceBoard, StripCover, ShuffleButton, SetLeftArrow, SetRightArrow,
+  RaceLeaderboardButton, HelpIndex, HelpTopicLit, HelpTopicPage, ToolbarLit, BackArrowLit, FinalPicture,
+  FinalCard, ToolbarButton, FinalsChart, FinalHotspot, InitialsChart, InitialHotspot, InitialPicture,
+  InitialCard,
+  LargeCaption, EnglishWord, ChineseWord, SumPanel, LargeSum, SmallSum, RaceTile, PresentationSensor,
+  SortingClockDisplay, TypingClockDisplay, HelpTopicSensor, BackArrowSensor, PinyinExample,
+  Canvas,
   GroupCount
 };
 
 /// An element's name: its group and, for arrays, its index (0 for single elements).
 struct ElementId {
-  Group group = Image1;
+  Group group = TileHotspot;
   std::int16_t index = 0;
   friend bool operator==(ElementId, ElementId) = default;
 };
 
-/// "Image1(4)", "Label2", "Picture1".
+/// The element's name in the window's design, with its index for arrays (the catalogue's table).
 QString elementName(ElementId id);
 /// True for groups that are arrays of like elements.
 bool isArrayGroup(Group group);

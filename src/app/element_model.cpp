@@ -13,7 +13,7 @@ void ElementModel::add(Element element) {
   assert(table[index] == -1 && "element added twice");
   const int slot = static_cast<int>(elements_.size());
   table[index] = slot;
-  if (element.id.group != Picture1) stacking_.push_back(slot);
+  if (element.id.group != Canvas) stacking_.push_back(slot);
   elements_.push_back(std::move(element));
 }
 
@@ -53,7 +53,7 @@ void ElementModel::givePicture(ElementId to, ElementId from) {
 }
 
 void ElementModel::bringToFront(Group group, int index) {
-  if (group == Picture1) return;  // always above all the others anyway
+  if (group == Canvas) return;  // always above all the others anyway
   const int slot = slotOf(group, index);
   assert(slot >= 0);
   ++revision_;
@@ -62,7 +62,7 @@ void ElementModel::bringToFront(Group group, int index) {
 }
 
 std::optional<ElementId> ElementModel::hitTest(int x, int y) const {
-  if (const Element* canvas = find(Picture1, 0); canvas && canvas->visible && canvas->rect.contains(x, y))
+  if (const Element* canvas = find(Canvas, 0); canvas && canvas->visible && canvas->rect.contains(x, y))
     return canvas->id;
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
     const Element& element = elements_[static_cast<std::size_t>(*it)];
@@ -78,8 +78,8 @@ int ElementModel::stackPosition(ElementId id) const {
 }
 
 bool ElementModel::isAbove(ElementId upper, ElementId lower) const {
-  if (upper.group == Picture1) return lower.group != Picture1;
-  if (lower.group == Picture1) return false;
+  if (upper.group == Canvas) return lower.group != Canvas;
+  if (lower.group == Canvas) return false;
   return stackPosition(upper) > stackPosition(lower);
 }
 

@@ -3,7 +3,7 @@
 #include "app/hover_help.h"
 
 #include "app/element_arrays.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <algorithm>
 #include <array>
@@ -13,72 +13,72 @@ namespace kids {
 namespace {
 
 struct TopicPage {
-  int topic;  ///< index of Label12 and Image17
-  int page;   ///< index of Image18
+  int topic;  ///< index of HelpTopicSensor and HelpTopicLit
+  int page;   ///< index of HelpTopicPage
 };
 
 /// The index lists its topics with gaps in the numbering; the pinyin topic is 7 with page 6.
 constexpr std::array<TopicPage, 6> kTopicPages = {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 6}}};
 
-void openTopic(Form1& form, int topic) {
+void openTopic(MainWindow& form, int topic) {
   const auto* entry = std::find_if(kTopicPages.begin(), kTopicPages.end(),
                                    [topic](const TopicPage& t) { return t.topic == topic; });
   if (entry == kTopicPages.end()) return;
   ElementModel& model = form.model;
-  Element& page = model.at(Image18, entry->page);
+  Element& page = model.at(HelpTopicPage, entry->page);
   page.visible = true;
-  model.bringToFront(Image18, entry->page);
-  const Rect& index = model.at(Image16).rect;
+  model.bringToFront(HelpTopicPage, entry->page);
+  const Rect& index = model.at(HelpIndex).rect;
   page.rect.left = index.left;
   page.rect.top = index.top;
-  model.show(Label13);
-  model.bringToFront(Label13);
+  model.show(BackArrowSensor);
+  model.bringToFront(BackArrowSensor);
 }
 
 }  // namespace
 
-void Label8_MouseMove(Form1& form, std::int16_t Index) {
-  hideAll(form.model, Image9);
-  if (form.model.find(Image9, Index)) form.model.show(Image9, Index);
+void hoverPresentationButton(MainWindow& form, std::int16_t index) {
+  hideAll(form.model, PresentationButton);
+  if (form.model.find(PresentationButton, index)) form.model.show(PresentationButton, index);
 }
 
-void Label12_MouseMove(Form1& form, std::int16_t Index) {
-  hideAll(form.model, Image17);
-  if (!form.model.find(Image17, Index)) return;
-  form.model.show(Image17, Index);
-  form.model.bringToFront(Image17, Index);
+void hoverHelpTopic(MainWindow& form, std::int16_t index) {
+  hideAll(form.model, HelpTopicLit);
+  if (!form.model.find(HelpTopicLit, index)) return;
+  form.model.show(HelpTopicLit, index);
+  form.model.bringToFront(HelpTopicLit, index);
 }
 
-void Image16_MouseMove(Form1& form) { hideAll(form.model, Image17); }
+void hoverHelpIndex(MainWindow& form) { hideAll(form.model, HelpTopicLit); }
 
-void Image17_Click(Form1& form, std::int16_t Index) { openTopic(form, Index); }
-void Label12_Click(Form1& form, std::int16_t Index) { openTopic(form, Index); }
+void openLitHelpTopic(MainWindow& form, std::int16_t index) { openTopic(form, index); }
+void openHelpTopic(MainWindow& form, std::int16_t index) { openTopic(form, index); }
 
-void Label13_MouseMove(Form1& form) {
-  form.model.show(Image20);
-  form.model.bringToFront(Image20);
+void hoverBackArrow(MainWindow& form) {
+  form.model.show(BackArrowLit);
+  form.model.bringToFront(BackArrowLit);
 }
 
-void Image18_MouseMove(Form1& form, std::int16_t) { form.model.hide(Image20); }
+void hoverHelpTopicPage(MainWindow& form, std::int16_t) { form.model.hide(BackArrowLit); }
 
-void Image20_Click(Form1& form) {
-  hideAll(form.model, Image18);
-  form.model.hide(Image20);
-  form.model.hide(Label13);
+void backToHelpIndex(MainWindow& form) {
+  hideAll(form.model, HelpTopicPage);
+  form.model.hide(BackArrowLit);
+  form.model.hide(BackArrowSensor);
 }
 
 void connectHoverHelp(EventRouter& events) {
-  auto move = [](void (*handler)(Form1&, std::int16_t)) {
-    return [handler](Form1& form, std::int16_t index, MouseButton, double, double) { handler(form, index); };
+  auto move = [](void (*handler)(MainWindow&, std::int16_t)) {
+    return [handler](MainWindow& form, std::int16_t index, MouseButton, double, double) { handler(form, index); };
   };
-  events.onMouseMove(Label8, move(Label8_MouseMove));
-  events.onMouseMove(Label12, move(Label12_MouseMove));
-  events.onMouseMove(Image16, move([](Form1& form, std::int16_t) { Image16_MouseMove(form); }));
-  events.onMouseMove(Label13, move([](Form1& form, std::int16_t) { Label13_MouseMove(form); }));
-  events.onMouseMove(Image18, move(Image18_MouseMove));
-  events.onClick(Image17, Image17_Click);
-  events.onClick(Label12, Label12_Click);
-  events.onClick(Image20, [](Form1& form, std::int16_t) { Image20_Click(form); });
+  events.onMouseMove(PresentationSensor, move(hoverPresentationButton));
+  events.onMouseMove(HelpTopicSensor, move(hoverHelpTopic));
+  events.onMouseMove(HelpIndex, move([](MainWindow& form, std::int16_t) { hoverHelpIndex(form); }));
+  events.onMouseMove(BackArrowSensor, move([](MainWindow& form, std::int16_t) { hoverBackArrow(form); }));
+  events.onMouseMove(HelpTopicPage, move(hoverHelpTopicPage));
+  events.onClick(HelpTopicLit, openLitHelpTopic);
+  events.onClick(HelpTopicSensor, openHelpTopic);
+  events.onClick(BackArrowLit, [](MainWindow& form, std::int16_t) { backToHelpIndex(form); });
 }
 
 }  // namespace kids

@@ -7,16 +7,16 @@
 
 namespace kids::tags {
 
-/// Letter cards Image2(i): English word, Chinese word ("Apple 苹果").
+/// Letter cards LetterCard(i): English word, Chinese word ("Apple 苹果").
 extern const std::array<const char*, 26> kLetters;
 /// Numbers 1 to 30: English and Chinese number word. Numbers 1 to 10 sit on the
-/// cards Image6(0..9), numbers 11 to 30 on the tile hotspots Image1(10..29).
+/// cards NumberCard(0..9), numbers 11 to 30 on the tile hotspots TileHotspot(10..29).
 extern const std::array<const char*, 30> kNumbers;
-/// Finals hotspots Image25(i): sound key, syllable with tone mark, character, tone.
+/// Finals hotspots FinalHotspot(i): sound key, syllable with tone mark, character, tone.
 extern const std::array<const char*, 24> kFinals;
-/// Initial cards Image29(i): initial, character, syllable with tone mark, tone.
+/// Initial cards InitialCard(i): initial, character, syllable with tone mark, tone.
 extern const std::array<const char*, 23> kInitials;
-/// Palette flowers Image8(i): colour as RRRGGGBBB.
+/// Palette flowers PaletteFlower(i): colour as RRRGGGBBB.
 extern const std::array<const char*, 35> kPalette;
 
 }  // namespace kids::tags

@@ -2,8 +2,8 @@
 // Program start: the main window in its start-up state, centred on the screen.
 #include "app/canvas_widget.h"
 #include "app/fonts.h"
-#include "app/form1.h"
-#include "app/form1_view.h"
+#include "app/main_window.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
 #include "competitions/leaderboard_dialog.h"
@@ -63,23 +63,24 @@ int main(int argc, char* argv[]) {
   const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   cue.setVoices(kids::VoiceLibrary(kids::VoiceLibrary::folderIn(userData)));
   kids::QtWindows windows;
-  kids::Form1 form(cue, windows);
+  kids::MainWindow form(cue, windows);
   // The audio module is loaded for the microphone only when the parent asks to record.
   kids::LazySoundInput microphone([folder] { return kids::openAudioInput(folder); });
   form.setSoundInput(&microphone);
   form.setLeaderboardFolder(kids::competitions::leaderboardHome(
       cue.mediaFolder(), QFileInfo(cue.mediaFolder()).isWritable(), userData));
-  form.Form_Load();
+  form.start();
 
   kids::PictureStore pictures;
-  kids::Form1View view(form, pictures);
+  kids::MainWindowView view(form, pictures);
   windows.setMainWindow(&view);
-  windows.setFactory(kids::FormId::TypingStart,
+  windows.setFactory(kids::WindowId::TypingStart,
                      [&](QWidget* parent) { kids::competitions::openTypingStart(pictures, parent); });
-  windows.setFactory(kids::FormId::Options, [&](QWidget* parent) { kids::options::openOptions(form, pictures, parent); });
-  windows.setFactory(kids::FormId::NameEntry,
+  windows.setFactory(kids::WindowId::Options,
+                     [&](QWidget* parent) { kids::options::openOptions(form, pictures, parent); });
+  windows.setFactory(kids::WindowId::NameEntry,
                      [&](QWidget* parent) { kids::competitions::openNameEntry(form, pictures, parent); });
-  windows.setFactory(kids::FormId::Leaderboard,
+  windows.setFactory(kids::WindowId::Leaderboard,
                      [&](QWidget* parent) { kids::competitions::openLeaderboard(form, pictures, parent); });
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = view.frameGeometry();

@@ -2,7 +2,7 @@
 // Qt mouse buttons to the main window's button codes.
 #pragma once
 
-#include "app/form1_events.h"
+#include "app/event_router.h"
 
 #include <Qt>
 

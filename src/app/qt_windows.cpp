@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/qt_windows.h"
 
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -27,7 +27,7 @@ bool QtWindows::question(const QString& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
-void QtWindows::openModal(FormId form) {
+void QtWindows::openModal(WindowId form) {
   showMainWindowNow();
   if (auto it = factories_.find(form); it != factories_.end()) {
     it->second(main_);

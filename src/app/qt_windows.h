@@ -11,7 +11,7 @@
 
 namespace kids {
 
-class Form1View;
+class MainWindowView;
 
 class QtWindows : public Windows {
  public:
@@ -20,21 +20,21 @@ class QtWindows : public Windows {
 
   /// The main window: the parent of every modal window, and brought up to date on screen
   /// before each one opens.
-  void setMainWindow(Form1View* main) { main_ = main; }
+  void setMainWindow(MainWindowView* main) { main_ = main; }
   /// Installs the window for a form; forms without one open a small placeholder.
-  void setFactory(FormId form, Factory factory) { factories_[form] = std::move(factory); }
+  void setFactory(WindowId form, Factory factory) { factories_[form] = std::move(factory); }
 
   void messageBox(const QString& text) override;
   bool question(const QString& text) override;
-  void openModal(FormId form) override;
+  void openModal(WindowId form) override;
   void closeProgram() override;
 
  private:
   /// What a handler changed before it opened a modal window is on screen when the window appears.
   void showMainWindowNow();
 
-  Form1View* main_ = nullptr;
-  std::map<FormId, Factory> factories_;
+  MainWindowView* main_ = nullptr;
+  std::map<WindowId, Factory> factories_;
 };
 
 }  // namespace kids

@@ -3,7 +3,7 @@
 
 #include "app/element_painter.h"
 #include "app/fonts.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +19,7 @@ const QColor kButtonFace(175, 213, 174);  // the options window's face
 const FontSpec kBannerFont{QStringLiteral("宋体"), 9, true};
 }  // namespace
 
-void paintRecordingBanner(QPainter& painter, const Form1& form) {
+void paintRecordingBanner(QPainter& painter, const MainWindow& form) {
   if (!form.recording.on) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

@@ -7,9 +7,9 @@ class QPainter;
 
 namespace kids {
 
-class Form1;
+class MainWindow;
 
 /// Paints the banner when recording mode is on; nothing otherwise.
-void paintRecordingBanner(QPainter& painter, const Form1& form);
+void paintRecordingBanner(QPainter& painter, const MainWindow& form);
 
 }  // namespace kids

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/recording_mode.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "drawing/paint_mode.h"
 #include "sound/take_level.h"
 
@@ -16,16 +16,16 @@ constexpr int kEnter = 13;
 constexpr int kSpace = 32;
 constexpr int kTicksPerSecond = 1000 / TimerBank::interval(TimerId::RecordingClock);
 
-void changed(Form1& form) { ++form.recording.revision; }
+void changed(MainWindow& form) { ++form.recording.revision; }
 
-void startTake(Form1& form, const QString& soundName) {
+void startTake(MainWindow& form, const QString& soundName) {
   if (!form.recorder.start(soundName)) return;
   form.recording.takeTicks = 0;
   form.timers.setEnabled(TimerId::RecordingClock, true);
   changed(form);
 }
 
-void stopTake(Form1& form) {
+void stopTake(MainWindow& form) {
   form.timers.setEnabled(TimerId::RecordingClock, false);
   form.recording.takeTicks = 0;
   changed(form);
@@ -37,12 +37,12 @@ void stopTake(Form1& form) {
 QString bannerText() { return QStringLiteral("录音：点一下要录的内容，说话，再点一下结束。右键恢复原声，Esc 退出"); }
 QString restoreAllCaption() { return QStringLiteral("全部恢复原声"); }
 
-QString status(const Form1& form) {
+QString status(const MainWindow& form) {
   if (!form.recorder.taking()) return {};
   return QStringLiteral("● %1 秒").arg(form.recording.takeTicks / kTicksPerSecond);
 }
 
-void enter(Form1& form) {
+void enter(MainWindow& form) {
   if (form.recording.on) return;
   if (!form.recorder.microphoneFound()) {
     form.windows.messageBox(QStringLiteral("没有找到麦克风"));
@@ -54,7 +54,7 @@ void enter(Form1& form) {
   changed(form);
 }
 
-void leave(Form1& form) {
+void leave(MainWindow& form) {
   if (!form.recording.on) return;
   form.timers.setEnabled(TimerId::RecordingClock, false);
   form.recorder.cancel();
@@ -63,7 +63,7 @@ void leave(Form1& form) {
   form.recording.revision = revision + 1;
 }
 
-void bannerPress(Form1& form, int x, int y, MouseButton button) {
+void bannerPress(MainWindow& form, int x, int y, MouseButton button) {
   if (form.recorder.taking()) {
     if (button == MouseButton::Left) stopTake(form);
     return;
@@ -71,12 +71,12 @@ void bannerPress(Form1& form, int x, int y, MouseButton button) {
   if (button == MouseButton::Left && kRestoreAllButton.contains(x, y)) restoreAll(form);
 }
 
-void restoreAll(Form1& form) {
+void restoreAll(MainWindow& form) {
   if (!form.windows.question(QStringLiteral("删掉所有自己录的声音，全部恢复原声吗？"))) return;
   form.recorder.restoreAll();
 }
 
-void playCue(Form1& form, const QString& soundName) {
+void playCue(MainWindow& form, const QString& soundName) {
   // One click, one sound: the first the click asks for.
   switch (std::exchange(form.recording.route, RecordingMode::Route::None)) {
     case RecordingMode::Route::Record: startTake(form, soundName); break;
@@ -85,18 +85,18 @@ void playCue(Form1& form, const QString& soundName) {
   }
 }
 
-void press(Form1& form, MouseButton button) {
+void press(MainWindow& form, MouseButton button) {
   if (!form.recorder.taking()) return;
   form.recording.swallowing = true;
   if (button == MouseButton::Left) stopTake(form);
 }
 
-void keyDown(Form1& form, int keyCode) {
+void keyDown(MainWindow& form, int keyCode) {
   if (keyCode == kEscape) leave(form);
   else if ((keyCode == kEnter || keyCode == kSpace) && form.recorder.taking()) stopTake(form);
 }
 
-void tick(Form1& form) {
+void tick(MainWindow& form) {
   if (!form.recorder.taking()) {
     form.timers.setEnabled(TimerId::RecordingClock, false);
     return;
@@ -106,10 +106,10 @@ void tick(Form1& form) {
   else if (form.recording.takeTicks % kTicksPerSecond == 0) changed(form);
 }
 
-void inputLost(Form1& form) {
+void inputLost(MainWindow& form) {
   if (form.recorder.taking()) stopTake(form);
 }
 
-bool isToolbar(ElementId id) { return id.group == Image23 || id.group == Image9; }
+bool isToolbar(ElementId id) { return id.group == ToolbarButton || id.group == PresentationButton; }
 
 }  // namespace kids::recording

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/element.h"
-#include "app/form1_events.h"
+#include "app/event_router.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@
 
 namespace kids {
 
-class Form1;
+class MainWindow;
 
 struct RecordingMode {
   /// What a sound asked for by the click being handled does instead of playing.
@@ -40,26 +40,26 @@ inline constexpr Rect kRestoreAllButton{7440, 6270, 1620, 450};
 QString bannerText();
 QString restoreAllCaption();
 /// "● 3 秒" while a take is under way, empty otherwise.
-QString status(const Form1& form);
+QString status(const MainWindow& form);
 
 /// The options window's "录我的声音": recording mode on, or a note that there is no microphone.
-void enter(Form1& form);
+void enter(MainWindow& form);
 /// Esc or a toolbar button: recording mode off; a take under way is dropped.
-void leave(Form1& form);
+void leave(MainWindow& form);
 /// A press on the banner (twips of the window): ends a take under way, or presses its button.
-void bannerPress(Form1& form, int x, int y, MouseButton button);
+void bannerPress(MainWindow& form, int x, int y, MouseButton button);
 /// "全部恢复原声", after the parent confirms.
-void restoreAll(Form1& form);
+void restoreAll(MainWindow& form);
 
-// The main window's events while recording mode is on (see Form1).
-void playCue(Form1& form, const QString& soundName);
+// The main window's events while recording mode is on (see MainWindow).
+void playCue(MainWindow& form, const QString& soundName);
 /// A press in recording mode: during a take a left one ends it, and its release and click do
 /// nothing more.
-void press(Form1& form, MouseButton button);
-void keyDown(Form1& form, int keyCode);
-void tick(Form1& form);
+void press(MainWindow& form, MouseButton button);
+void keyDown(MainWindow& form, int keyCode);
+void tick(MainWindow& form);
 /// The device ended the take by itself: kept as if stopped.
-void inputLost(Form1& form);
+void inputLost(MainWindow& form);
 /// Toolbar buttons leave recording mode and then do their own job.
 bool isToolbar(ElementId id);
 

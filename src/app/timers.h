@@ -7,8 +7,14 @@
 
 namespace kids {
 
-/// RecordingClock counts the seconds of a take of the parent's voice.
-enum class TimerId { Timer1, Timer2, Timer3, Timer4, RecordingClock };
+/// The main window's clocks, by what they time.
+enum class TimerId {
+  RaceClock,       ///< the sorting race's clock, every tenth of a second
+  Presentation,    ///< the automatic presentation, every 1.5 seconds
+  TypingClock,     ///< the typing race's clock, every second
+  TargetCue,       ///< the next target's cue after a right click, once
+  RecordingClock,  ///< counts the seconds of a take of the parent's voice
+};
 inline constexpr int kTimerCount = 5;
 
 class TimerBank {

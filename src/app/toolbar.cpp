@@ -2,7 +2,7 @@
 #include "app/toolbar.h"
 
 #include "app/element_arrays.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/toolbar_screens.h"
 
 namespace kids::toolbar {
@@ -13,118 +13,119 @@ constexpr int kButtons = 6;
 
 /// Every button first leaves an open help page.
 void leaveHelpPage(ElementModel& m) {
-  hideAll(m, Image18);
-  m.hide(Label13);
-  m.hide(Image20);
+  hideAll(m, HelpTopicPage);
+  m.hide(BackArrowSensor);
+  m.hide(BackArrowLit);
 }
 
 /// Stops the typing race without touching its clock's time.
-void stopTypingRace(Form1& form) {
-  form.timers.setEnabled(TimerId::Timer3, false);
-  form.model.hide(Label10);
-  form.state.key_Game = false;
-  form.state.key_ABC = 0;
+void stopTypingRace(MainWindow& form) {
+  form.timers.setEnabled(TimerId::TypingClock, false);
+  form.model.hide(TypingClockDisplay);
+  form.state.typingRaceOn = false;
+  form.state.expectedKey = 0;
 }
 
 /// Hides the help index with its captions and hotspots.
 void hideHelpIndex(ElementModel& m) {
-  m.hide(Image11);
-  m.hide(Image16);
-  hideAll(m, Image17);
-  hideAll(m, Label12);
+  m.hide(StripCover);
+  m.hide(HelpIndex);
+  hideAll(m, HelpTopicLit);
+  hideAll(m, HelpTopicSensor);
 }
 
 /// Lifts the toolbar above the overlay just laid out, button by button.
 void liftToolbar(ElementModel& m) {
   for (int i = 0; i < kButtons; ++i) {
-    m.bringToFront(Image5, i);
-    m.bringToFront(Image19, i);
-    m.bringToFront(Image23, i);
+    m.bringToFront(ToolbarFace, i);
+    m.bringToFront(ToolbarLit, i);
+    m.bringToFront(ToolbarButton, i);
   }
 }
 
-void openOptions(Form1& form) {
+void openOptions(MainWindow& form) {
   stopTypingRace(form);
-  form.windows.openModal(FormId::Options);
+  form.windows.openModal(WindowId::Options);
 }
 
-void openHelp(Form1& form) {
+void openHelp(MainWindow& form) {
   ElementModel& m = form.model;
   stopTypingRace(form);
-  m.at(Image16).rect.left = m.at(Image10).rect.left;
-  m.at(Image16).rect.top = m.at(Image10).rect.top;
-  m.bringToFront(Image16);
-  m.show(Image16);
-  for (int i = 0; i <= m.lastIndex(Image17); ++i)
-    if (m.find(Image17, i)) m.bringToFront(Image17, i);
-  for (int i = 0; i <= m.lastIndex(Label12); ++i) {
-    if (!m.find(Label12, i)) continue;
-    m.show(Label12, i);
-    m.bringToFront(Label12, i);
+  m.at(HelpIndex).rect.left = m.at(RaceBoard).rect.left;
+  m.at(HelpIndex).rect.top = m.at(RaceBoard).rect.top;
+  m.bringToFront(HelpIndex);
+  m.show(HelpIndex);
+  for (int i = 0; i <= m.lastIndex(HelpTopicLit); ++i)
+    if (m.find(HelpTopicLit, i)) m.bringToFront(HelpTopicLit, i);
+  for (int i = 0; i <= m.lastIndex(HelpTopicSensor); ++i) {
+    if (!m.find(HelpTopicSensor, i)) continue;
+    m.show(HelpTopicSensor, i);
+    m.bringToFront(HelpTopicSensor, i);
   }
-  m.hide(Picture1);
-  m.show(Image11);  // not brought to front: what lies above the strip keeps showing
+  m.hide(Canvas);
+  m.show(StripCover);  // not brought to front: what lies above the strip keeps showing
   liftToolbar(m);
 }
 
 /// The typing race runs on the letter screens only.
-bool isLetterScreen(int mode) { return mode == 1 || mode == 3 || mode == 4; }
+bool isLetterScreen(int mode) { return mode == SmallLettersScreen || mode == CapitalsScreen || mode == PairsScreen; }
 
-void startTypingRace(Form1& form) {
+void startTypingRace(MainWindow& form) {
   ElementModel& m = form.model;
-  if (!isLetterScreen(form.state.ContentMode)) {
+  if (!isLetterScreen(form.state.screen)) {
     form.windows.messageBox(QStringLiteral("此比赛只针对字母！"));
     return;
   }
   hideHelpIndex(m);
-  m.show(Image3);
-  m.show(Picture1);
-  m.hide(Image4);
-  m.hide(Image7);
-  for (Group g : {Image10, Image11, Image12, Image13, Image14, Image15}) m.hide(g);
-  hideRange(m, Label7, 0, 25);
-  m.hide(Label9);
-  // Only the typing clock may advance gameTime during this race.
-  form.timers.setEnabled(TimerId::Timer1, false);
-  form.state.gameTime = 0;
-  form.windows.openModal(FormId::TypingStart);
-  form.timers.setEnabled(TimerId::Timer3, true);
-  m.show(Label10);
-  form.state.key_Game = true;
-  form.state.key_ABC = 65;
+  m.show(SmallLetterBoard);
+  m.show(Canvas);
+  m.hide(NumberBoard);
+  m.hide(LetterPairBoard);
+  for (Group g : {RaceBoard, StripCover, ShuffleButton, SetLeftArrow, SetRightArrow, RaceLeaderboardButton}) m.hide(g);
+  hideRange(m, RaceTile, 0, 25);
+  m.hide(SortingClockDisplay);
+  // Only the typing clock may advance raceClock during this race.
+  form.timers.setEnabled(TimerId::RaceClock, false);
+  form.state.raceClock = 0;
+  form.windows.openModal(WindowId::TypingStart);
+  form.timers.setEnabled(TimerId::TypingClock, true);
+  m.show(TypingClockDisplay);
+  form.state.typingRaceOn = true;
+  form.state.expectedKey = 65;
 }
 
-void openSortingBoard(Form1& form) {
+void openSortingBoard(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.WhichGame = 1;
+  form.state.leaderboard = NumberSorting;
   hideHelpIndex(m);
   stopTypingRace(form);
-  m.hide(Picture1);
-  for (Group g : {Image10, Image11, Image12, Image13, Image14, Image15}) m.show(g);
-  for (Group g : {Image11, Image10, Image12, Image13, Image14, Image15}) m.bringToFront(g);
+  m.hide(Canvas);
+  for (Group g : {RaceBoard, StripCover, ShuffleButton, SetLeftArrow, SetRightArrow, RaceLeaderboardButton}) m.show(g);
+  for (Group g : {StripCover, RaceBoard, ShuffleButton, SetLeftArrow, SetRightArrow, RaceLeaderboardButton})
+    m.bringToFront(g);
   liftToolbar(m);
   for (int i = 0; i <= 25; ++i) {
-    m.show(Label7, i);
-    m.bringToFront(Label7, i);
+    m.show(RaceTile, i);
+    m.bringToFront(RaceTile, i);
   }
-  m.show(Label9);
-  m.bringToFront(Label9);
-  hideRange(m, Image9, 0, 3);
-  form.state.ContentMode = 5;
+  m.show(SortingClockDisplay);
+  m.bringToFront(SortingClockDisplay);
+  hideRange(m, PresentationButton, 0, 3);
+  form.state.screen = FinalsScreen;
 }
 
 }  // namespace
 
-void Image23_MouseMove(Form1& form, std::int16_t Index) {
-  if (Index < 0 || Index >= kButtons) return;
-  hideRange(form.model, Image19, 0, kButtons - 1);
-  form.model.show(Image19, Index);
+void hoverToolbarButton(MainWindow& form, std::int16_t index) {
+  if (index < 0 || index >= kButtons) return;
+  hideRange(form.model, ToolbarLit, 0, kButtons - 1);
+  form.model.show(ToolbarLit, index);
 }
 
-void Image23_Click(Form1& form, std::int16_t Index) {
-  if (Index < 0 || Index >= kButtons) return;
+void pressToolbarButton(MainWindow& form, std::int16_t index) {
+  if (index < 0 || index >= kButtons) return;
   leaveHelpPage(form.model);
-  switch (Index) {
+  switch (index) {
     case 0: nextScreen(form); break;
     case 1: openOptions(form); break;
     case 2: openHelp(form); break;
@@ -135,9 +136,9 @@ void Image23_Click(Form1& form, std::int16_t Index) {
 }
 
 void connectToolbar(EventRouter& events) {
-  events.onClick(Image23, [](Form1& form, std::int16_t index) { Image23_Click(form, index); });
-  events.onMouseMove(Image23, [](Form1& form, std::int16_t index, MouseButton, double, double) {
-    Image23_MouseMove(form, index);
+  events.onClick(ToolbarButton, [](MainWindow& form, std::int16_t index) { pressToolbarButton(form, index); });
+  events.onMouseMove(ToolbarButton, [](MainWindow& form, std::int16_t index, MouseButton, double, double) {
+    hoverToolbarButton(form, index);
   });
 }
 

@@ -5,16 +5,16 @@
 #include <cstdint>
 
 namespace kids {
-class Form1;
+class MainWindow;
 class EventRouter;
 }
 
 namespace kids::toolbar {
 
-/// Highlights button Index, and only it; the highlight stays when the mouse leaves.
-void Image23_MouseMove(Form1& form, std::int16_t Index);
-/// Runs button Index: 0 next screen, 1 options, 2 help, 3 close, 4 typing race, 5 sorting board.
-void Image23_Click(Form1& form, std::int16_t Index);
+/// Highlights button index, and only it; the highlight stays when the mouse leaves.
+void hoverToolbarButton(MainWindow& form, std::int16_t index);
+/// Runs button index: 0 next screen, 1 options, 2 help, 3 close, 4 typing race, 5 sorting board.
+void pressToolbarButton(MainWindow& form, std::int16_t index);
 
 /// Registers the toolbar hotspots' handlers.
 void connectToolbar(EventRouter& events);

@@ -2,7 +2,7 @@
 #include "app/toolbar_screens.h"
 
 #include "app/element_arrays.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <array>
 
@@ -16,140 +16,142 @@ constexpr int kInitials = 23;
 void setCaption(ElementModel& m, Group label, const char* text) { m.at(label).caption = QString::fromUtf8(text); }
 
 /// Removes the sorting board, the help index, the typing race and the sum panel.
-void resetOverlays(Form1& form) {
+void resetOverlays(MainWindow& form) {
   ElementModel& m = form.model;
-  hideRange(m, Label7, 0, 25);
-  for (Group g : {Label9, Image10, Image11, Image12, Image13, Image14, Image15, Image16}) m.hide(g);
-  hideAll(m, Image17);
-  hideAll(m, Label12);
-  m.show(Picture1);
-  form.timers.setEnabled(TimerId::Timer3, false);
-  m.hide(Label10);
-  m.at(Label10).caption.clear();
-  form.state.key_Game = false;
-  form.state.key_ABC = 0;
-  form.state.gameTime = 0;
-  m.hide(Label4);
-  m.hide(Label5);
+  hideRange(m, RaceTile, 0, 25);
+  for (Group g : {SortingClockDisplay, RaceBoard, StripCover, ShuffleButton, SetLeftArrow, SetRightArrow,
+                  RaceLeaderboardButton, HelpIndex})
+    m.hide(g);
+  hideAll(m, HelpTopicLit);
+  hideAll(m, HelpTopicSensor);
+  m.show(Canvas);
+  form.timers.setEnabled(TimerId::TypingClock, false);
+  m.hide(TypingClockDisplay);
+  m.at(TypingClockDisplay).caption.clear();
+  form.state.typingRaceOn = false;
+  form.state.expectedKey = 0;
+  form.state.raceClock = 0;
+  m.hide(SumPanel);
+  m.hide(LargeSum);
 }
 
-void smallLetters(Form1& form) {
+void smallLetters(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.CurrentItem = -1;
+  form.state.currentItem = -1;
   for (int i = 0; i < kInitials; ++i) {
-    m.hide(Image27, i);
-    m.hide(Image28, i);
-    m.hide(Image29, i);
+    m.hide(InitialHotspot, i);
+    m.hide(InitialPicture, i);
+    m.hide(InitialCard, i);
   }
-  m.hide(Image26);
-  m.hide(Label14);
-  m.hide(Image24);
+  m.hide(InitialsChart);
+  m.hide(PinyinExample);
+  m.hide(FinalsChart);
   for (int i = 0; i < kFinals; ++i) {
-    m.hide(Image25, i);
-    m.hide(Image21, i);
-    m.hide(Image22, i);
+    m.hide(FinalHotspot, i);
+    m.hide(FinalPicture, i);
+    m.hide(FinalCard, i);
   }
-  m.show(Label2);
-  m.show(Label3);
-  setCaption(m, Label2, "Apple");
-  setCaption(m, Label3, "苹果");
-  setCaption(m, Label1, "a");
-  m.givePicture({Picture1, 0}, {Image2, 0});
-  m.show(Image3);
-  m.show(Picture1);
-  m.hide(Image4);
-  m.hide(Image7);
+  m.show(EnglishWord);
+  m.show(ChineseWord);
+  setCaption(m, EnglishWord, "Apple");
+  setCaption(m, ChineseWord, "苹果");
+  setCaption(m, LargeCaption, "a");
+  m.givePicture({Canvas, 0}, {LetterCard, 0});
+  m.show(SmallLetterBoard);
+  m.show(Canvas);
+  m.hide(NumberBoard);
+  m.hide(LetterPairBoard);
 }
 
-void numbers(Form1& form) {
+void numbers(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.CurrentItem = -1;
-  m.show(Image4);
-  m.hide(Image3);
-  m.hide(Image7);
-  m.givePicture({Picture1, 0}, {Image6, 0});
-  setCaption(m, Label1, "1");
-  setCaption(m, Label2, "One");
-  setCaption(m, Label3, "一");
+  form.state.currentItem = -1;
+  m.show(NumberBoard);
+  m.hide(SmallLetterBoard);
+  m.hide(LetterPairBoard);
+  m.givePicture({Canvas, 0}, {NumberCard, 0});
+  setCaption(m, LargeCaption, "1");
+  setCaption(m, EnglishWord, "One");
+  setCaption(m, ChineseWord, "一");
 }
 
-void capitalLetters(Form1& form) {
+void capitalLetters(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.CurrentItem = -1;
-  m.show(Image2, 0);
-  m.bringToFront(Image2, 0);
-  m.givePicture({Picture1, 0}, {Image2, 0});
-  m.show(Label1);
-  setCaption(m, Label1, "A");
-  setCaption(m, Label2, "Apple");
-  setCaption(m, Label3, "苹果");
-  m.hide(Label6);
-  m.at(Label6).caption.clear();
-  m.hide(Image3);
-  m.hide(Image4);
-  m.hide(Image7);
+  form.state.currentItem = -1;
+  m.show(LetterCard, 0);
+  m.bringToFront(LetterCard, 0);
+  m.givePicture({Canvas, 0}, {LetterCard, 0});
+  m.show(LargeCaption);
+  setCaption(m, LargeCaption, "A");
+  setCaption(m, EnglishWord, "Apple");
+  setCaption(m, ChineseWord, "苹果");
+  m.hide(SmallSum);
+  m.at(SmallSum).caption.clear();
+  m.hide(SmallLetterBoard);
+  m.hide(NumberBoard);
+  m.hide(LetterPairBoard);
 }
 
-void letterPairs(Form1& form) {
+void letterPairs(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.CurrentItem = -1;
-  setCaption(m, Label1, "Aa");
-  setCaption(m, Label2, "Apple");
-  setCaption(m, Label3, "苹果");
-  m.show(Image7);
-  m.hide(Image3);
-  m.hide(Image4);
+  form.state.currentItem = -1;
+  setCaption(m, LargeCaption, "Aa");
+  setCaption(m, EnglishWord, "Apple");
+  setCaption(m, ChineseWord, "苹果");
+  m.show(LetterPairBoard);
+  m.hide(SmallLetterBoard);
+  m.hide(NumberBoard);
 }
 
-void pinyinFinals(Form1& form) {
+void pinyinFinals(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.CurrentItem = -1;
-  m.show(Label14);
-  setCaption(m, Label14, "啊ā(1声)");
-  m.hide(Label2);
-  m.hide(Label3);
-  m.show(Image21, 0);
-  m.show(Image22, 0);
-  m.bringToFront(Image22, 0);
-  m.show(Image24);
-  showRange(m, Image25, 0, kFinals - 1);
-  m.givePicture({Picture1, 0}, {Image21, 0});
+  form.state.currentItem = -1;
+  m.show(PinyinExample);
+  setCaption(m, PinyinExample, "啊ā(1声)");
+  m.hide(EnglishWord);
+  m.hide(ChineseWord);
+  m.show(FinalPicture, 0);
+  m.show(FinalCard, 0);
+  m.bringToFront(FinalCard, 0);
+  m.show(FinalsChart);
+  showRange(m, FinalHotspot, 0, kFinals - 1);
+  m.givePicture({Canvas, 0}, {FinalPicture, 0});
 }
 
-/// Built while ContentMode holds 6; the screen's own value, 0, is stored at the very end.
+/// Built while screen holds 6; the screen's own value, 0, is stored at the very end.
 /// The finals hotspots stay as they are: the initials chart covers them.
-void pinyinInitials(Form1& form) {
+void pinyinInitials(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.CurrentItem = -1;
-  m.show(Label14);
-  setCaption(m, Label14, "笔bǐ(3声)");
-  m.hide(Label2);
-  m.hide(Label3);
-  m.hide(Image21, 0);
-  m.hide(Image22, 0);
-  m.at(Image28, 0).rect.left = m.at(Image21, 0).rect.left;
-  m.at(Image29, 0).rect.left = m.at(Image22, 0).rect.left;
-  m.at(Image28, 0).rect.top = m.at(Image21, 0).rect.top;
-  m.at(Image29, 0).rect.top = m.at(Image22, 0).rect.top;
-  m.show(Image28, 0);
-  m.show(Image29, 0);
-  m.bringToFront(Image29, 0);
-  m.hide(Image24);
-  m.show(Image26);
-  showRange(m, Image27, 0, kInitials - 1);
-  m.givePicture({Picture1, 0}, {Image28, 0});
-  form.state.ContentMode = 0;
+  form.state.currentItem = -1;
+  m.show(PinyinExample);
+  setCaption(m, PinyinExample, "笔bǐ(3声)");
+  m.hide(EnglishWord);
+  m.hide(ChineseWord);
+  m.hide(FinalPicture, 0);
+  m.hide(FinalCard, 0);
+  m.at(InitialPicture, 0).rect.left = m.at(FinalPicture, 0).rect.left;
+  m.at(InitialCard, 0).rect.left = m.at(FinalCard, 0).rect.left;
+  m.at(InitialPicture, 0).rect.top = m.at(FinalPicture, 0).rect.top;
+  m.at(InitialCard, 0).rect.top = m.at(FinalCard, 0).rect.top;
+  m.show(InitialPicture, 0);
+  m.show(InitialCard, 0);
+  m.bringToFront(InitialCard, 0);
+  m.hide(FinalsChart);
+  m.show(InitialsChart);
+  showRange(m, InitialHotspot, 0, kInitials - 1);
+  m.givePicture({Canvas, 0}, {InitialPicture, 0});
+  form.state.screen = InitialsScreen;
 }
 
-/// The screen builders by the value ContentMode has just been advanced to.
-constexpr std::array<void (*)(Form1&), 7> kScreens = {
+/// The screen builders by the value screen has just been advanced to.
+constexpr std::array<void (*)(MainWindow&), 7> kScreens = {
     nullptr, smallLetters, numbers, capitalLetters, letterPairs, pinyinFinals, pinyinInitials};
 
 }  // namespace
 
-void nextScreen(Form1& form) {
+void nextScreen(MainWindow& form) {
   resetOverlays(form);
-  std::int32_t& mode = form.state.ContentMode;
+  std::int32_t& mode = form.state.screen;
   if (mode == 6) mode = 0;
   mode = mode + 1;
   // A value outside the cycle (none is ever stored) starts the cycle again.

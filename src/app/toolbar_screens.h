@@ -3,12 +3,12 @@
 #pragma once
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::toolbar {
 
-/// Clears every overlay and race, advances ContentMode and builds the new screen.
-void nextScreen(Form1& form);
+/// Clears every overlay and race, advances screen and builds the new screen.
+void nextScreen(MainWindow& form);
 
 }  // namespace kids::toolbar

@@ -7,7 +7,7 @@
 namespace kids {
 
 /// The modal windows the main window opens.
-enum class FormId { Options /*Form4*/, TypingStart /*Form6*/, NameEntry /*Form3*/, Leaderboard /*Form2*/ };
+enum class WindowId { Options, TypingStart, NameEntry, Leaderboard };
 
 class Windows {
  public:
@@ -17,7 +17,7 @@ class Windows {
   /// A modal question titled "提示" with Yes and No; true for Yes.
   virtual bool question(const QString& text) = 0;
   /// Opens a modal window and returns when it has closed.
-  virtual void openModal(FormId form) = 0;
+  virtual void openModal(WindowId form) = 0;
   /// Closes the main window, which ends the program.
   virtual void closeProgram() = 0;
 };

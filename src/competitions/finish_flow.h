@@ -3,7 +3,7 @@
 #pragma once
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::competitions {
@@ -11,6 +11,6 @@ namespace kids::competitions {
 /// Offers a finished race to its leaderboard (1 number sorting, 2 letter sorting, 3 typing);
 /// raceTime is in seconds. Call it once the race clock has stopped. A qualifying time opens
 /// the name entry, whose closing opens the leaderboard window that records it.
-void finishFlow(Form1& form, int leaderboard, double raceTime);
+void finishFlow(MainWindow& form, int leaderboard, double raceTime);
 
 }  // namespace kids::competitions

@@ -17,17 +17,17 @@ constexpr int kFirstRowTop = 840;
 constexpr int kRowStep = 480;
 }  // namespace
 
-LeaderboardDialog::LeaderboardDialog(Form1& form, PictureStore& pictures, QWidget* owner)
+LeaderboardDialog::LeaderboardDialog(MainWindow& form, PictureStore& pictures, QWidget* owner)
     : SmallWindow(pictures, pictures::kLeaderboardBackground, owner) {
-  const LeaderboardWindow window = form2::Form_Load(form);
+  const LeaderboardWindow window = leaderboard_window::open(form);
   title_ = addLabel(this, {240, 120, 3495, 375}, window.title, kTitleFont, kRed);
   for (int k = 0; k < kRanks; ++k) {
     const int top = kFirstRowTop + kRowStep * k;
-    const Rgb colour = form2::rankColour(k);
-    ranks_[k] = addLabel(this, {360, top, 975, 375}, form2::kRankCaptions[k], kRowFont, colour);
+    const Rgb colour = leaderboard_window::rankColour(k);
+    ranks_[k] = addLabel(this, {360, top, 975, 375}, leaderboard_window::kRankCaptions[k], kRowFont, colour);
     entries_[k] = addLabel(this, {1560, top, 3135, 375}, window.entries[k], kRowFont, colour);
   }
-  addClickArea({4560, 120, 360, 345}, pictures::kLeaderboardClose, [this] { accept(); });  // Image1
+  addClickArea({4560, 120, 360, 345}, pictures::kLeaderboardClose, [this] { accept(); });  // the cross
 }
 
 void LeaderboardDialog::keyPressEvent(QKeyEvent* event) {
@@ -35,7 +35,7 @@ void LeaderboardDialog::keyPressEvent(QKeyEvent* event) {
   else SmallWindow::keyPressEvent(event);
 }
 
-void openLeaderboard(Form1& form, PictureStore& pictures, QWidget* parent) {
+void openLeaderboard(MainWindow& form, PictureStore& pictures, QWidget* parent) {
   LeaderboardDialog dialog(form, pictures, ownerFor(parent));
   dialog.exec();
 }

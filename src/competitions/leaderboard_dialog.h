@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Form2 on Qt Widgets: the leaderboard window lays out what form2::Form_Load decided.
+// The leaderboard window on Qt Widgets: it lays out what leaderboard_window::open decided.
 #pragma once
 
 #include "competitions/small_window.h"
@@ -7,7 +7,7 @@
 class QLabel;
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::competitions {
@@ -16,7 +16,7 @@ class LeaderboardDialog : public SmallWindow {
   Q_OBJECT
  public:
   /// Opening runs the window's logic: the new result, if any, is recorded here.
-  LeaderboardDialog(Form1& form, PictureStore& pictures, QWidget* owner);
+  LeaderboardDialog(MainWindow& form, PictureStore& pictures, QWidget* owner);
 
   QLabel* title() const { return title_; }
   QLabel* rankCaption(int k) const { return ranks_[k]; }
@@ -31,7 +31,7 @@ class LeaderboardDialog : public SmallWindow {
   std::array<QLabel*, 9> entries_{};
 };
 
-/// Opens the leaderboard window of WhichGame modally; returns when it has closed.
-void openLeaderboard(Form1& form, PictureStore& pictures, QWidget* parent);
+/// Opens the leaderboard window of the race in `leaderboard` modally; returns when it has closed.
+void openLeaderboard(MainWindow& form, PictureStore& pictures, QWidget* parent);
 
 }  // namespace kids::competitions

@@ -39,8 +39,8 @@ const LeaderboardKind* leaderboardKind(int number) {
   return nullptr;
 }
 
-double raceTimeOf(const LeaderboardKind& kind, std::int32_t gameTime) {
-  return kind.clockInTenths ? gameTime / 10.0 : static_cast<double>(gameTime);
+double raceTimeOf(const LeaderboardKind& kind, std::int32_t raceClock) {
+  return kind.clockInTenths ? raceClock / 10.0 : static_cast<double>(raceClock);
 }
 
 StoredLeaderboard readLeaderboard(const QString& mediaFolder, const LeaderboardKind& kind) {

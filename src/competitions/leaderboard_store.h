@@ -10,7 +10,7 @@
 
 namespace kids::competitions {
 
-/// One of the three leaderboards, numbered as WhichGame numbers them.
+/// One of the three leaderboards, numbered as the main window's `leaderboard` numbers them.
 struct LeaderboardKind {
   int number;
   QString fileName;
@@ -19,10 +19,10 @@ struct LeaderboardKind {
   bool clockInTenths;  ///< the race clock counts tenths (sorting) rather than seconds (typing)
 };
 
-/// The leaderboard for WhichGame 1, 2 or 3; nullptr for any other number.
+/// The leaderboard numbered 1, 2 or 3; nullptr for any other number.
 const LeaderboardKind* leaderboardKind(int number);
 /// The race time a leaderboard stores for a race clock: tenths become seconds.
-double raceTimeOf(const LeaderboardKind& kind, std::int32_t gameTime);
+double raceTimeOf(const LeaderboardKind& kind, std::int32_t raceClock);
 
 /// A leaderboard as read from its file.
 struct StoredLeaderboard {

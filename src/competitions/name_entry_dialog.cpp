@@ -11,23 +11,23 @@
 
 namespace kids::competitions {
 
-NameEntryDialog::NameEntryDialog(Form1& form, PictureStore& pictures, QWidget* owner)
-    : SmallWindow(pictures, pictures::kNameEntryBackground, owner), form_(form), window_(form3::Form_Load(form)) {
-  invitation_ = addLabel(this, {120, 120, 4815, 375}, form3::kInvitation,
+NameEntryDialog::NameEntryDialog(MainWindow& form, PictureStore& pictures, QWidget* owner)
+    : SmallWindow(pictures, pictures::kNameEntryBackground, owner), form_(form), window_(name_entry::open(form)) {
+  invitation_ = addLabel(this, {120, 120, 4815, 375}, name_entry::kInvitation,
                          FontSpec{QStringLiteral("宋体"), 15.75, true}, Rgb{128, 0, 0});
-  box_ = new QLineEdit(window_.text, this);  // Text1
+  box_ = new QLineEdit(window_.text, this);  // the name box
   box_->setGeometry(pixels({300, 720, 3255, 1215}));
   box_->setFont(toQFont(FontSpec{QStringLiteral("宋体"), 48}));
   box_->setReadOnly(window_.readOnly);
   box_->installEventFilter(this);
   connect(box_, &QLineEdit::textChanged, this, [this](const QString& text) { window_.text = text; });
-  addClickArea({3600, 720, 1215, 1215}, QString(), [this] { accept(); });  // Image1, over the padlock
+  addClickArea({3600, 720, 1215, 1215}, QString(), [this] { accept(); });  // over the padlock
   box_->setFocus();
 }
 
 bool NameEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == box_ && event->type() == QEvent::MouseButtonPress && window_.readOnly) {
-    form3::Text1_Click(window_);
+    name_entry::unlockBox(window_);
     box_->setReadOnly(window_.readOnly);
   }
   return SmallWindow::eventFilter(watched, event);
@@ -43,10 +43,10 @@ void NameEntryDialog::done(int result) {
   if (closing_) return;
   closing_ = true;
   SmallWindow::done(result);  // hidden before the leaderboard opens over the main window
-  form3::Form_Unload(form_, window_);
+  name_entry::close(form_, window_);
 }
 
-void openNameEntry(Form1& form, PictureStore& pictures, QWidget* parent) {
+void openNameEntry(MainWindow& form, PictureStore& pictures, QWidget* parent) {
   NameEntryDialog dialog(form, pictures, ownerFor(parent));
   dialog.exec();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Form3 on Qt Widgets: the winner types a name into a real line edit (input methods work).
+// The name-entry window on Qt Widgets: the winner types a name into a real line edit (input methods work).
 #pragma once
 
 #include "competitions/name_entry_window.h"
@@ -8,7 +8,7 @@
 class QLineEdit;
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::competitions {
@@ -16,7 +16,7 @@ namespace kids::competitions {
 class NameEntryDialog : public SmallWindow {
   Q_OBJECT
  public:
-  NameEntryDialog(Form1& form, PictureStore& pictures, QWidget* owner);
+  NameEntryDialog(MainWindow& form, PictureStore& pictures, QWidget* owner);
 
   QLineEdit* nameBox() const { return box_; }
   QLabel* invitation() const { return invitation_; }
@@ -28,7 +28,7 @@ class NameEntryDialog : public SmallWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
   NameEntryWindow window_;
   QLabel* invitation_ = nullptr;
   QLineEdit* box_ = nullptr;
@@ -36,6 +36,6 @@ class NameEntryDialog : public SmallWindow {
 };
 
 /// Opens the name-entry window modally; returns when it and the leaderboard after it have closed.
-void openNameEntry(Form1& form, PictureStore& pictures, QWidget* parent);
+void openNameEntry(MainWindow& form, PictureStore& pictures, QWidget* parent);
 
 }  // namespace kids::competitions

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "competitions/name_entry_window.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "competitions/player_name.h"
 
-namespace kids::competitions::form3 {
+namespace kids::competitions::name_entry {
 
-NameEntryWindow Form_Load(const Form1& form) { return {QString::number(form.state.gameTime), true}; }
+NameEntryWindow open(const MainWindow& form) { return {QString::number(form.state.raceClock), true}; }
 
-void Text1_Click(NameEntryWindow& window) { window.readOnly = false; }
+void unlockBox(NameEntryWindow& window) { window.readOnly = false; }
 
-void Form_Unload(Form1& form, const NameEntryWindow& window) {
-  form.state.xingming = safePlayerName(window.text);
-  form.windows.openModal(FormId::Leaderboard);
+void close(MainWindow& form, const NameEntryWindow& window) {
+  form.state.winnerName = safePlayerName(window.text);
+  form.windows.openModal(WindowId::Leaderboard);
 }
 
-}  // namespace kids::competitions::form3
+}  // namespace kids::competitions::name_entry

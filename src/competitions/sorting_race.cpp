@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "competitions/sorting_race.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "competitions/finish_flow.h"
 #include "drawing/paint_mode.h"
 #include "drawing/strokes.h"
@@ -36,8 +36,8 @@ const QString kUntimedNote = QStringLiteral("排好了！这一局没有计时�
 
 struct Rotation {
   TileSet from;
-  TileSet afterLeft;   // Image13
-  TileSet afterRight;  // Image14
+  TileSet afterLeft;   // SetLeftArrow
+  TileSet afterRight;  // SetRightArrow
 };
 
 constexpr std::array<Rotation, 3> kRotations{{
@@ -52,11 +52,11 @@ const Rotation& rotationOf(TileSet set) {
   return kRotations[0];
 }
 
-/// Leaderboard of a set: 1 for numbers, 2 for letters of either case.
-int leaderboardOf(TileSet set) { return set == TileSet::Numbers ? 1 : 2; }
+/// Leaderboard of a set: number sorting for numbers, letter sorting for letters of either case.
+int leaderboardOf(TileSet set) { return set == TileSet::Numbers ? NumberSorting : LetterSorting; }
 
-void layTile(Form1& form, int position, const QString& text, Rgb colour) {
-  Element& tile = form.model.at(Label7, position);
+void layTile(MainWindow& form, int position, const QString& text, Rgb colour) {
+  Element& tile = form.model.at(RaceTile, position);
   tile.caption = text;
   tile.visible = true;
   tile.foreColor = colour;
@@ -81,27 +81,27 @@ std::optional<TileSet> matchedSet(const QString& text, int progress) {
   return std::nullopt;
 }
 
-void switchSet(Form1& form, TileSet next) {
-  form.timers.setEnabled(TimerId::Timer1, false);
-  form.model.at(Label9).caption.clear();
-  form.state.gameTime = 0;
+void switchSet(MainWindow& form, TileSet next) {
+  form.timers.setEnabled(TimerId::RaceClock, false);
+  form.model.at(SortingClockDisplay).caption.clear();
+  form.state.raceClock = 0;
   for (int p = 0; p < kTiles; ++p) layTile(form, p, itemText(next, p + 1), kSwitched);
-  form.state.SortProgress = 0;
-  form.state.WhichGame = leaderboardOf(next);
+  form.state.sortProgress = 0;
+  form.state.leaderboard = leaderboardOf(next);
 }
 
 /// The 26th item is placed. Only a race the clock timed from a shuffle goes to the
 /// leaderboard: a board laid out in order, or one whose clock was stopped (leaderboard
 /// button, typing race), would ask for a name and then record nothing, or record the
 /// seconds of a typing race as tenths.
-void finishRace(Form1& form, TileSet lastSet) {
-  const bool timed = form.timers.enabled(TimerId::Timer1) && form.state.gameTime > 0;
-  form.timers.setEnabled(TimerId::Timer1, false);
+void finishRace(MainWindow& form, TileSet lastSet) {
+  const bool timed = form.timers.enabled(TimerId::RaceClock) && form.state.raceClock > 0;
+  form.timers.setEnabled(TimerId::RaceClock, false);
   if (!timed) {
     form.windows.messageBox(kUntimedNote);
     return;
   }
-  finishFlow(form, leaderboardOf(lastSet), form.state.gameTime / 10.0);
+  finishFlow(form, leaderboardOf(lastSet), form.state.raceClock / 10.0);
 }
 
 }  // namespace
@@ -127,8 +127,8 @@ QString itemText(TileSet set, int k) {
   return {};
 }
 
-TileSet setInPlay(const Form1& form) {
-  const QString& first = form.model.at(Label7, 0).caption;
+TileSet setInPlay(const MainWindow& form) {
+  const QString& first = form.model.at(RaceTile, 0).caption;
   const int code = first.isEmpty() ? 0 : first.at(0).unicode();
   if (code <= 63) return TileSet::Numbers;
   return code < 97 ? TileSet::Capitals : TileSet::Smalls;
@@ -140,10 +140,10 @@ QString clockText(std::int32_t tenths) {
   return (fraction == 0 ? seconds : seconds + QLatin1Char('.') + QString::number(fraction)) + QStringLiteral("秒");
 }
 
-void Image12_Click(Form1& form, const UniformSource& uniform) {
+void shuffleAndStart(MainWindow& form, const UniformSource& uniform) {
   const TileSet set = setInPlay(form);
-  form.state.WhichGame = leaderboardOf(set);
-  form.state.SortProgress = 0;
+  form.state.leaderboard = leaderboardOf(set);
+  form.state.sortProgress = 0;
   std::bitset<kTiles + 1> used;
   for (int p = 0; p < kTiles; ++p) {
     const int item = drawFreeItem(uniform, used);
@@ -151,73 +151,73 @@ void Image12_Click(Form1& form, const UniformSource& uniform) {
     used.set(static_cast<std::size_t>(item));
   }
   form.PlayCue(set == TileSet::Numbers ? sounds::numberHan(1) : sounds::letterName(QStringLiteral("A")));
-  form.timers.setEnabled(TimerId::Timer1, true);
-  form.state.gameTime = 0;
+  form.timers.setEnabled(TimerId::RaceClock, true);
+  form.state.raceClock = 0;
 }
 
-void Image12_Click(Form1& form) { Image12_Click(form, clockSeededSource()); }
+void shuffleAndStart(MainWindow& form) { shuffleAndStart(form, clockSeededSource()); }
 
-void Image13_Click(Form1& form) { switchSet(form, rotationOf(setInPlay(form)).afterLeft); }
+void switchSetLeft(MainWindow& form) { switchSet(form, rotationOf(setInPlay(form)).afterLeft); }
 
-void Image14_Click(Form1& form) { switchSet(form, rotationOf(setInPlay(form)).afterRight); }
+void switchSetRight(MainWindow& form) { switchSet(form, rotationOf(setInPlay(form)).afterRight); }
 
-void Image15_Click(Form1& form) {
-  form.timers.setEnabled(TimerId::Timer1, false);
-  form.model.at(Label9).caption.clear();
-  form.state.gameTime = 0;
-  form.windows.openModal(FormId::Leaderboard);
+void showRaceLeaderboard(MainWindow& form) {
+  form.timers.setEnabled(TimerId::RaceClock, false);
+  form.model.at(SortingClockDisplay).caption.clear();
+  form.state.raceClock = 0;
+  form.windows.openModal(WindowId::Leaderboard);
 }
 
-void Label7_Click(Form1& form, std::int16_t Index) {
-  const int progress = form.state.SortProgress;
-  if (Index < 0 || Index >= kTiles || progress >= kTiles) return;
-  Element& clicked = form.model.at(Label7, Index);
+void placeTile(MainWindow& form, std::int16_t index) {
+  const int progress = form.state.sortProgress;
+  if (index < 0 || index >= kTiles || progress >= kTiles) return;
+  Element& clicked = form.model.at(RaceTile, index);
   const std::optional<TileSet> set = matchedSet(clicked.caption, progress);
   if (!set) return;
-  Element& place = form.model.at(Label7, progress);
+  Element& place = form.model.at(RaceTile, progress);
   const QString taken = place.caption;
   place.caption = itemText(*set, progress + 1);
   place.foreColor = kPlaced;
   clicked.caption = taken;
-  form.state.SortProgress = progress + 1;
-  form.timers.setEnabled(TimerId::Timer4, true);
-  if (form.state.SortProgress == kTiles) finishRace(form, *set);
+  form.state.sortProgress = progress + 1;
+  form.timers.setEnabled(TimerId::TargetCue, true);
+  if (form.state.sortProgress == kTiles) finishRace(form, *set);
 }
 
-void Label7_MouseDown(Form1& form, std::int16_t Index, MouseButton Button) {
-  if (Button != MouseButton::Left) {
+void pressRaceTile(MainWindow& form, std::int16_t index, MouseButton button) {
+  if (button != MouseButton::Left) {
     drawing::endPaintMode(form);
     return;
   }
-  if (drawing::paintModeOn(form)) form.model.at(Label7, Index).foreColor = drawing::toRgb(form.state.PenColor);
+  if (drawing::paintModeOn(form)) form.model.at(RaceTile, index).foreColor = drawing::toRgb(form.state.penColour);
 }
 
-void Timer1_Timer(Form1& form) {
-  std::int32_t& clock = form.state.gameTime;
+void tickRaceClock(MainWindow& form) {
+  std::int32_t& clock = form.state.raceClock;
   clock = clock >= kClockLimit ? 0 : clock + 1;
-  form.model.at(Label9).caption = clockText(clock);
+  form.model.at(SortingClockDisplay).caption = clockText(clock);
 }
 
-void Timer4_Timer(Form1& form) {
-  const int progress = form.state.SortProgress;
+void cueNextTarget(MainWindow& form) {
+  const int progress = form.state.sortProgress;
   if (progress < kTiles) {
     const bool letters = setInPlay(form) != TileSet::Numbers;
     form.PlayCue(letters ? sounds::letterName(QChar(97 + progress)) : sounds::numberHan(progress + 1));
   }
-  form.timers.setEnabled(TimerId::Timer4, false);
+  form.timers.setEnabled(TimerId::TargetCue, false);
 }
 
 void connectSortingRace(EventRouter& events) {
-  events.onClick(Image12, [](Form1& form, std::int16_t) { Image12_Click(form); });
-  events.onClick(Image13, [](Form1& form, std::int16_t) { Image13_Click(form); });
-  events.onClick(Image14, [](Form1& form, std::int16_t) { Image14_Click(form); });
-  events.onClick(Image15, [](Form1& form, std::int16_t) { Image15_Click(form); });
-  events.onClick(Label7, Label7_Click);
-  events.onMouseDown(Label7, [](Form1& form, std::int16_t index, MouseButton button, double, double) {
-    Label7_MouseDown(form, index, button);
+  events.onClick(ShuffleButton, [](MainWindow& form, std::int16_t) { shuffleAndStart(form); });
+  events.onClick(SetLeftArrow, [](MainWindow& form, std::int16_t) { switchSetLeft(form); });
+  events.onClick(SetRightArrow, [](MainWindow& form, std::int16_t) { switchSetRight(form); });
+  events.onClick(RaceLeaderboardButton, [](MainWindow& form, std::int16_t) { showRaceLeaderboard(form); });
+  events.onClick(RaceTile, placeTile);
+  events.onMouseDown(RaceTile, [](MainWindow& form, std::int16_t index, MouseButton button, double, double) {
+    pressRaceTile(form, index, button);
   });
-  events.onTimer(TimerId::Timer1, Timer1_Timer);
-  events.onTimer(TimerId::Timer4, Timer4_Timer);
+  events.onTimer(TimerId::RaceClock, tickRaceClock);
+  events.onTimer(TimerId::TargetCue, cueNextTarget);
 }
 
 }  // namespace kids::competitions

@@ -2,7 +2,7 @@
 // The sorting races: 26 number or letter tiles put in order against the clock.
 #pragma once
 
-#include "app/form1_events.h"
+#include "app/event_router.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 #include <functional>
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::competitions {
@@ -30,29 +30,29 @@ int drawItem(double u);
 /// The text of item k (1 to 26) of a set: "7", "G" or "g".
 QString itemText(TileSet set, int k);
 /// The set in play, told by the first character of the first tile.
-TileSet setInPlay(const Form1& form);
+TileSet setInPlay(const MainWindow& form);
 
 /// The race clock in tenths as the board shows it: "12.3秒", "12秒".
 QString clockText(std::int32_t tenths);
 
 /// Shuffle and start, dealing with the given source; a shuffle during a race starts it anew.
-void Image12_Click(Form1& form, const UniformSource& uniform);
+void shuffleAndStart(MainWindow& form, const UniformSource& uniform);
 /// Shuffle and start with a clock-seeded source.
-void Image12_Click(Form1& form);
+void shuffleAndStart(MainWindow& form);
 /// Left-arrow set switch: numbers → capitals → small letters → numbers, tiles in order.
-void Image13_Click(Form1& form);
+void switchSetLeft(MainWindow& form);
 /// Right-arrow set switch: numbers → small letters → capitals → numbers, tiles in order.
-void Image14_Click(Form1& form);
+void switchSetRight(MainWindow& form);
 /// Looks at the leaderboard of the set last laid out; the clock of a running race is lost.
-void Image15_Click(Form1& form);
-/// A click on tile Index: the next target moves into its place, anything else changes nothing.
-void Label7_Click(Form1& form, std::int16_t Index);
-/// A press on tile Index: a left press in paint mode colours its text, other buttons end paint mode.
-void Label7_MouseDown(Form1& form, std::int16_t Index, MouseButton Button);
+void showRaceLeaderboard(MainWindow& form);
+/// A click on tile index: the next target moves into its place, anything else changes nothing.
+void placeTile(MainWindow& form, std::int16_t index);
+/// A press on tile index: a left press in paint mode colours its text, other buttons end paint mode.
+void pressRaceTile(MainWindow& form, std::int16_t index, MouseButton button);
 /// The race clock, every tenth of a second.
-void Timer1_Timer(Form1& form);
+void tickRaceClock(MainWindow& form);
 /// The cue of the next target, shortly after a right click; one-shot.
-void Timer4_Timer(Form1& form);
+void cueNextTarget(MainWindow& form);
 
 /// Registers the sorting board's handlers.
 void connectSortingRace(EventRouter& events);

@@ -3,18 +3,18 @@
 #pragma once
 
 namespace kids {
-class Form1;
+class MainWindow;
 class EventRouter;
 }
 
 namespace kids::competitions {
 
-/// A key press on the canvas or on the window itself (Form_KeyDown is this same handler):
+/// A key press on the canvas or on the window itself (both run this same handler):
 /// first the learning screens pick the key's item, then a running race takes the key.
 /// Key codes: letters 65 to 90 whatever the case, main-keyboard digits 48 to 57.
-void Picture1_KeyDown(Form1& form, int KeyCode);
+void keyPressed(MainWindow& form, int keyCode);
 /// The typing clock, every second: whole seconds in the race display.
-void Timer3_Timer(Form1& form);
+void tickTypingClock(MainWindow& form);
 
 /// Registers the key handler and the typing clock.
 void connectTypingRace(EventRouter& events);

@@ -16,8 +16,8 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr Rect kClientArea{0, 0, 6300, 3750};
-constexpr Rect kStartButton{2040, 2950, 2415, 495};  // Image2, the click area
-constexpr Rect kStartLit{1920, 2880, 2595, 675};     // Image1, beneath it
+constexpr Rect kStartButton{2040, 2950, 2415, 495};  // the click area
+constexpr Rect kStartLit{1920, 2880, 2595, 675};     // the lit button, beneath it
 
 bool onStart(QPointF pixels) {
   const QPointF twips = pixels * kTwipsPerPixel;

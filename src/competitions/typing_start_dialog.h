@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Form6, the typing-start window: an invitation card whose start button begins the race.
+// The typing-start window: an invitation card whose start button begins the race.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,7 @@ class TypingStartDialog : public QDialog {
   /// Borderless, as large as its card, centred over `parent` when there is one.
   TypingStartDialog(PictureStore& pictures, QWidget* parent);
 
-  /// True while the lit start button (Image1) shows.
+  /// True while the lit start button shows.
   bool startLit() const { return lit_; }
 
  protected:

@@ -2,7 +2,7 @@
 #include "drawing/canvas_widget_surface.h"
 
 #include "app/canvas_widget.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 
 namespace kids {
 
@@ -10,7 +10,7 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 }
 
-CanvasWidgetSurface::CanvasWidgetSurface(Form1& form, CanvasWidget* canvas)
+CanvasWidgetSurface::CanvasWidgetSurface(MainWindow& form, CanvasWidget* canvas)
     : QObject(canvas), form_(form), canvas_(canvas) {
   form_.canvasSurface = this;
 }

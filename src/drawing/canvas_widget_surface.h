@@ -9,18 +9,18 @@
 namespace kids {
 
 class CanvasWidget;
-class Form1;
+class MainWindow;
 
 class CanvasWidgetSurface : public QObject, public CanvasSurface {
  public:
   /// Becomes the form's canvas surface; a child of the widget, so it goes when the widget goes.
-  CanvasWidgetSurface(Form1& form, CanvasWidget* canvas);
+  CanvasWidgetSurface(MainWindow& form, CanvasWidget* canvas);
   ~CanvasWidgetSurface() override;
 
   void drawSegment(double x1, double y1, double x2, double y2, int widthPx, Rgb colour) override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
   CanvasWidget* canvas_;
 };
 

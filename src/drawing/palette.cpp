@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drawing/palette.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "drawing/paint_mode.h"
 
 namespace kids::drawing {
@@ -11,16 +11,16 @@ std::uint32_t penColourFromTag(const QString& tag) {
   return channel(0) | channel(3) << 8 | channel(6) << 16;
 }
 
-void Image8_MouseDown(Form1& form, std::int16_t Index) {
-  const Element* flower = form.model.find(Image8, Index);
+void pickFlower(MainWindow& form, std::int16_t index) {
+  const Element* flower = form.model.find(PaletteFlower, index);
   if (!flower) return;
   startPaintMode(form);
-  form.state.PenColor = penColourFromTag(flower->tag);
+  form.state.penColour = penColourFromTag(flower->tag);
 }
 
 void connectPalette(EventRouter& events) {
-  events.onMouseDown(Image8, [](Form1& form, std::int16_t index, MouseButton, double, double) {
-    Image8_MouseDown(form, index);
+  events.onMouseDown(PaletteFlower, [](MainWindow& form, std::int16_t index, MouseButton, double, double) {
+    pickFlower(form, index);
   });
 }
 

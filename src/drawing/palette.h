@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace kids {
-class Form1;
+class MainWindow;
 class EventRouter;
 }
 
@@ -16,8 +16,8 @@ namespace kids::drawing {
 /// A flower's tag "RRRGGGBBB" as a pen colour: red in the low byte, then green, then blue.
 std::uint32_t penColourFromTag(const QString& tag);
 
-/// A press on flower Index with any button: paint mode on, the flower's colour on the pen.
-void Image8_MouseDown(Form1& form, std::int16_t Index);
+/// A press on flower index with any button: paint mode on, the flower's colour on the pen.
+void pickFlower(MainWindow& form, std::int16_t index);
 
 /// Registers the flowers' handlers.
 void connectPalette(EventRouter& events);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drawing/strokes.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "drawing/canvas_surface.h"
 #include "drawing/paint_mode.h"
 
@@ -17,35 +17,35 @@ std::int32_t nearestTwip(double twips) {
   return static_cast<std::int32_t>(up ? below + 1.0 : below);
 }
 
-Rgb toRgb(std::uint32_t penColor) {
-  return {static_cast<std::uint8_t>(penColor & 0xFFu), static_cast<std::uint8_t>(penColor >> 8 & 0xFFu),
-          static_cast<std::uint8_t>(penColor >> 16 & 0xFFu)};
+Rgb toRgb(std::uint32_t penColour) {
+  return {static_cast<std::uint8_t>(penColour & 0xFFu), static_cast<std::uint8_t>(penColour >> 8 & 0xFFu),
+          static_cast<std::uint8_t>(penColour >> 16 & 0xFFu)};
 }
 
-void Picture1_MouseDown(Form1& form, MouseButton Button, double, double) {
-  if (Button != MouseButton::Left) endPaintMode(form);
-  form.state.IsDrawing = true;  // the press point itself is neither kept nor painted
+void startStroke(MainWindow& form, MouseButton button, double, double) {
+  if (button != MouseButton::Left) endPaintMode(form);
+  form.state.stroking = true;  // the press point itself is neither kept nor painted
 }
 
-void Picture1_MouseMove(Form1& form, MouseButton, double X, double Y) {
-  Form1State& s = form.state;
-  if (s.IsDrawing && form.canvasSurface)
-    form.canvasSurface->drawSegment(s.LastX, s.LastY, X, Y, s.Draw_width, toRgb(s.PenColor));
-  s.LastX = nearestTwip(X);
-  s.LastY = nearestTwip(Y);
+void movePen(MainWindow& form, MouseButton, double x, double y) {
+  MainWindowState& s = form.state;
+  if (s.stroking && form.canvasSurface)
+    form.canvasSurface->drawSegment(s.lastX, s.lastY, x, y, s.penWidth, toRgb(s.penColour));
+  s.lastX = nearestTwip(x);
+  s.lastY = nearestTwip(y);
 }
 
-void Picture1_MouseUp(Form1& form, MouseButton, double, double) { form.state.IsDrawing = false; }
+void endStroke(MainWindow& form, MouseButton, double, double) { form.state.stroking = false; }
 
 void connectStrokes(EventRouter& events) {
-  events.onMouseDown(Picture1, [](Form1& form, std::int16_t, MouseButton b, double x, double y) {
-    Picture1_MouseDown(form, b, x, y);
+  events.onMouseDown(Canvas, [](MainWindow& form, std::int16_t, MouseButton b, double x, double y) {
+    startStroke(form, b, x, y);
   });
-  events.onMouseMove(Picture1, [](Form1& form, std::int16_t, MouseButton b, double x, double y) {
-    Picture1_MouseMove(form, b, x, y);
+  events.onMouseMove(Canvas, [](MainWindow& form, std::int16_t, MouseButton b, double x, double y) {
+    movePen(form, b, x, y);
   });
-  events.onMouseUp(Picture1, [](Form1& form, std::int16_t, MouseButton b, double x, double y) {
-    Picture1_MouseUp(form, b, x, y);
+  events.onMouseUp(Canvas, [](MainWindow& form, std::int16_t, MouseButton b, double x, double y) {
+    endStroke(form, b, x, y);
   });
 }
 

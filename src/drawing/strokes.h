@@ -3,12 +3,12 @@
 #pragma once
 
 #include "app/element.h"
-#include "app/form1_events.h"
+#include "app/event_router.h"
 
 #include <cstdint>
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::drawing {
@@ -16,14 +16,14 @@ namespace kids::drawing {
 /// To the nearest whole twip, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 std::int32_t nearestTwip(double twips);
 /// A pen colour (red in the low byte) as channels.
-Rgb toRgb(std::uint32_t penColor);
+Rgb toRgb(std::uint32_t penColour);
 
 /// Any press starts a stroke; a press with a button other than the left one ends paint mode.
-void Picture1_MouseDown(Form1& form, MouseButton Button, double X, double Y);
+void startStroke(MainWindow& form, MouseButton button, double x, double y);
 /// While a stroke is on, a segment from the last position to this one; always remembers it.
-void Picture1_MouseMove(Form1& form, MouseButton Button, double X, double Y);
+void movePen(MainWindow& form, MouseButton button, double x, double y);
 /// Any release ends the stroke.
-void Picture1_MouseUp(Form1& form, MouseButton Button, double X, double Y);
+void endStroke(MainWindow& form, MouseButton button, double x, double y);
 
 /// Registers the canvas's press, movement and release handlers.
 void connectStrokes(EventRouter& events);

@@ -2,7 +2,7 @@
 #include "learning/pinyin_chart.h"
 
 #include "app/element_arrays.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "sound/sound_names.h"
 
 #include <array>
@@ -22,8 +22,8 @@ struct Chart {
   QString (*tileCue)(const QString& key);
 };
 
-const Chart kFinals{Image21, Image22, Image25, 24, 3, 2, sounds::pinyin};
-const Chart kInitials{Image28, Image29, Image29, 23, 2, 3, sounds::initialTile};
+const Chart kFinals{FinalPicture, FinalCard, FinalHotspot, 24, 3, 2, sounds::pinyin};
+const Chart kInitials{InitialPicture, InitialCard, InitialCard, 23, 2, 3, sounds::initialTile};
 
 /// The four space-separated fields of a tag; the last takes the rest of the text.
 std::array<QString, 4> splitTag(const QString& tag) {
@@ -31,47 +31,47 @@ std::array<QString, 4> splitTag(const QString& tag) {
   return {tag.section(space, 0, 0), tag.section(space, 1, 1), tag.section(space, 2, 2), tag.section(space, 3)};
 }
 
-void show(Form1& form, const Chart& chart, std::int16_t Index) {
+void show(MainWindow& form, const Chart& chart, std::int16_t index) {
   ElementModel& m = form.model;
-  if (Index < 0 || Index >= chart.size) return;
-  form.state.CurrentItem = Index;
+  if (index < 0 || index >= chart.size) return;
+  form.state.currentItem = index;
   hideRange(m, chart.illustration, 0, chart.size - 1);
   hideRange(m, chart.card, 0, chart.size - 1);
-  Element& illustration = m.at(chart.illustration, Index);
-  Element& card = m.at(chart.card, Index);
-  illustration.rect.left = m.at(Image21, 0).rect.left;
-  illustration.rect.top = m.at(Image21, 0).rect.top;
-  card.rect.left = m.at(Image22, 0).rect.left;
-  card.rect.top = m.at(Image22, 0).rect.top;
-  m.bringToFront(chart.card, Index);
-  m.givePicture({Picture1, 0}, illustration.id);  // drops any drawing
+  Element& illustration = m.at(chart.illustration, index);
+  Element& card = m.at(chart.card, index);
+  illustration.rect.left = m.at(FinalPicture, 0).rect.left;
+  illustration.rect.top = m.at(FinalPicture, 0).rect.top;
+  card.rect.left = m.at(FinalCard, 0).rect.left;
+  card.rect.top = m.at(FinalCard, 0).rect.top;
+  m.bringToFront(chart.card, index);
+  m.givePicture({Canvas, 0}, illustration.id);  // drops any drawing
   illustration.visible = true;
   card.visible = true;
-  const auto field = splitTag(m.at(chart.tagHolder, Index).tag);
-  m.at(Label14).caption = field[chart.characterField - 1] + field[chart.syllableField - 1] + QLatin1Char('(') +
+  const auto field = splitTag(m.at(chart.tagHolder, index).tag);
+  m.at(PinyinExample).caption = field[chart.characterField - 1] + field[chart.syllableField - 1] + QLatin1Char('(') +
                           field[3] + QStringLiteral("声)");
-  m.hide(Label3);
-  m.hide(Label2);
+  m.hide(ChineseWord);
+  m.hide(EnglishWord);
   form.PlayCue(chart.tileCue(field[0]));
-  form.state.PinyinSoundName = field[0];
+  form.state.lastPinyinSound = field[0];
 }
 
 }  // namespace
 
-void Image25_Click(Form1& form, std::int16_t Index) { show(form, kFinals, Index); }
+void selectFinal(MainWindow& form, std::int16_t index) { show(form, kFinals, index); }
 
-void Image27_Click(Form1& form, std::int16_t Index) { show(form, kInitials, Index); }
+void selectInitial(MainWindow& form, std::int16_t index) { show(form, kInitials, index); }
 
-void Label14_Click(Form1& form) {
-  std::int32_t& item = form.state.CurrentItem;
+void speakPinyinExample(MainWindow& form) {
+  std::int32_t& item = form.state.currentItem;
   if (item == -1) item = 0;
-  switch (form.state.ContentMode) {
-    case 5:
+  switch (form.state.screen) {
+    case FinalsScreen:
       form.PlayCue(sounds::pinyin(QString::number(item + 1)));
       break;
-    case 0:
+    case InitialsScreen:
       if (item < 0 || item >= kInitials.size) return;  // no initial lies past the chart
-      form.PlayCue(sounds::pinyin(splitTag(form.model.at(Image29, item).tag)[0]));
+      form.PlayCue(sounds::pinyin(splitTag(form.model.at(InitialCard, item).tag)[0]));
       break;
     default:
       break;  // the caption is hidden on the other screens
@@ -79,9 +79,9 @@ void Label14_Click(Form1& form) {
 }
 
 void connectPinyinChart(EventRouter& events) {
-  events.onClick(Image25, [](Form1& form, std::int16_t index) { Image25_Click(form, index); });
-  events.onClick(Image27, [](Form1& form, std::int16_t index) { Image27_Click(form, index); });
-  events.onClick(Label14, [](Form1& form, std::int16_t) { Label14_Click(form); });
+  events.onClick(FinalHotspot, [](MainWindow& form, std::int16_t index) { selectFinal(form, index); });
+  events.onClick(InitialHotspot, [](MainWindow& form, std::int16_t index) { selectInitial(form, index); });
+  events.onClick(PinyinExample, [](MainWindow& form, std::int16_t) { speakPinyinExample(form); });
 }
 
 }  // namespace kids::learning

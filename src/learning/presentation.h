@@ -5,21 +5,21 @@
 #include <cstdint>
 
 namespace kids {
-class Form1;
+class MainWindow;
 class EventRouter;
 }
 
 namespace kids::learning {
 
-/// Button Index: 3 forward, 2 back, 1 automatic (Timer2 on), 0 stop (Timer2 off).
-void Image9_Click(Form1& form, std::int16_t Index);
+/// button index: 3 forward, 2 back, 1 automatic (its timer on), 0 stop (its timer off).
+void pressPresentationButton(MainWindow& form, std::int16_t index);
 /// One tick of the automatic presentation: a step forward.
-void Timer2_Timer(Form1& form);
+void tickPresentation(MainWindow& form);
 
 /// Shows the next item of the current screen, from the last one back to the first.
-void stepForward(Form1& form);
+void stepForward(MainWindow& form);
 /// Shows the previous item, from the first (or from none) back to the last.
-void stepBack(Form1& form);
+void stepBack(MainWindow& form);
 
 /// Registers the buttons' and the timer's handlers.
 void connectPresentation(EventRouter& events);

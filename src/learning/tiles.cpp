@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "learning/tiles.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "sound/sound_names.h"
 
 #include <array>
@@ -18,7 +18,7 @@ struct CaptionSizes {
   double chinese;
 };
 
-/// Point sizes of Label2 and Label3, so that long words fit.
+/// Point sizes of EnglishWord and ChineseWord, so that long words fit.
 CaptionSizes letterSizes(int letter) {
   switch (letter) {
     case 20: return {30, 36};                   // "Umbrella"
@@ -45,8 +45,8 @@ QString largeSum(int index) {
 
 /// Sets the English and Chinese word captions from a tag "Word 词".
 void showWords(ElementModel& model, const QString& tag, CaptionSizes sizes) {
-  Element& english = model.at(Label2);
-  Element& chinese = model.at(Label3);
+  Element& english = model.at(EnglishWord);
+  Element& chinese = model.at(ChineseWord);
   english.font.points = sizes.english;
   chinese.font.points = sizes.chinese;
   const qsizetype space = tag.indexOf(QLatin1Char(' '));
@@ -54,85 +54,86 @@ void showWords(ElementModel& model, const QString& tag, CaptionSizes sizes) {
   chinese.caption = tag.mid(space + 1);
 }
 
-void showLetter(Form1& form, int index) {
+void showLetter(MainWindow& form, int index) {
   ElementModel& model = form.model;
-  model.hide(Label6);
-  Element& card = model.at(Image2, index);
-  const Rect& home = model.at(Image2, 0).rect;
+  model.hide(SmallSum);
+  Element& card = model.at(LetterCard, index);
+  const Rect& home = model.at(LetterCard, 0).rect;
   card.rect.left = home.left;
   card.rect.top = home.top;
   card.visible = true;
-  model.bringToFront(Image2, index);
-  model.givePicture({Picture1, 0}, card.id);
+  model.bringToFront(LetterCard, index);
+  model.givePicture({Canvas, 0}, card.id);
 
   const QString tag = card.tag;
   const QString letter = index == 23 ? QStringLiteral("X") : tag.left(1);  // the X card shows a box
   QString caption;
-  switch (form.state.ContentMode) {
-    case 1: caption = letter.toLower(); break;
-    case 3: caption = letter; break;
+  switch (form.state.screen) {
+    case SmallLettersScreen: caption = letter.toLower(); break;
+    case CapitalsScreen: caption = letter; break;
     default: caption = letter + letter.toLower(); break;  // pairs, and the initials screen
   }
-  model.at(Label1).caption = caption;
-  model.bringToFront(Label1);
+  model.at(LargeCaption).caption = caption;
+  model.bringToFront(LargeCaption);
   showWords(model, tag, letterSizes(index));
-  if (auto cue = sounds::letterTile(form.state.Option2_Abc, caption.left(1))) form.PlayCue(*cue);
+  if (auto cue = sounds::letterTile(form.state.letterVoice, caption.left(1))) form.PlayCue(*cue);
 }
 
-void showSmallNumber(Form1& form, int index) {
+void showSmallNumber(MainWindow& form, int index) {
   ElementModel& model = form.model;
-  Element& card = model.at(Image6, index);
-  const Rect home = model.at(Image2, 0).rect;
+  Element& card = model.at(NumberCard, index);
+  const Rect home = model.at(LetterCard, 0).rect;
   card.rect = home;
-  model.show(Picture1);
-  model.givePicture({Picture1, 0}, card.id);
+  model.show(Canvas);
+  model.givePicture({Canvas, 0}, card.id);
   showWords(model, card.tag, numberSizes(index));
   card.visible = true;
-  model.bringToFront(Image6, index);
-  model.at(Label1).caption = QString::number(index + 1);
-  model.bringToFront(Label1);
+  model.bringToFront(NumberCard, index);
+  model.at(LargeCaption).caption = QString::number(index + 1);
+  model.bringToFront(LargeCaption);
   if (index == 0) {
-    model.hide(Label6);
+    model.hide(SmallSum);
   } else {
-    model.show(Label6);
-    model.bringToFront(Label6);
-    model.at(Label6).caption = QString::fromLatin1(kSmallSums[index]);
+    model.show(SmallSum);
+    model.bringToFront(SmallSum);
+    model.at(SmallSum).caption = QString::fromLatin1(kSmallSums[index]);
   }
-  form.PlayCue(sounds::numberTile(form.state.Option1_Number, index + 1));
+  form.PlayCue(sounds::numberTile(form.state.numberVoice, index + 1));
 }
 
-void showSum(Form1& form, int index) {
+void showSum(MainWindow& form, int index) {
   ElementModel& model = form.model;
-  model.hide(Label6);
-  model.hide(Picture1);
-  model.bringToFront(Label4);
-  model.bringToFront(Label5);
-  if (!model.at(Label4).visible) {
-    model.show(Label4);
-    model.show(Label5);
+  model.hide(SmallSum);
+  model.hide(Canvas);
+  model.bringToFront(SumPanel);
+  model.bringToFront(LargeSum);
+  if (!model.at(SumPanel).visible) {
+    model.show(SumPanel);
+    model.show(LargeSum);
   }
-  model.at(Label5).caption = largeSum(index);
-  showWords(model, model.at(Image1, index).tag, numberSizes(index));
-  form.PlayCue(sounds::numberTile(form.state.Option1_Number, index + 1));
+  model.at(LargeSum).caption = largeSum(index);
+  showWords(model, model.at(TileHotspot, index).tag, numberSizes(index));
+  form.PlayCue(sounds::numberTile(form.state.numberVoice, index + 1));
 }
 
 }  // namespace
 
-void Image1_Click(Form1& form, std::int16_t Index) {
-  const int mode = form.state.ContentMode;
-  if (Index < 0 || (mode == 2 && Index >= kNumbers)) return;
-  form.state.CurrentItem = Index;
-  const bool letterScreen = mode == 0 || mode == 1 || mode == 3 || mode == 4;
-  if (letterScreen && Index < kLetters) {
-    showLetter(form, Index);
-  } else if (mode == 2) {
-    if (Index < 10) showSmallNumber(form, Index);
-    else showSum(form, Index);
+void selectItem(MainWindow& form, std::int16_t index) {
+  const int mode = form.state.screen;
+  if (index < 0 || (mode == NumbersScreen && index >= kNumbers)) return;
+  form.state.currentItem = index;
+  const bool letterScreen = mode == InitialsScreen || mode == SmallLettersScreen || mode == CapitalsScreen ||
+                            mode == PairsScreen;
+  if (letterScreen && index < kLetters) {
+    showLetter(form, index);
+  } else if (mode == NumbersScreen) {
+    if (index < 10) showSmallNumber(form, index);
+    else showSum(form, index);
   }
 }
 
 void connectTiles(EventRouter& events) {
-  events.onClick(Image1, [](Form1& form, std::int16_t index) { Image1_Click(form, index); });
+  events.onClick(TileHotspot, [](MainWindow& form, std::int16_t index) { selectItem(form, index); });
 }
 
 }  // namespace kids::learning

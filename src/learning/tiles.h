@@ -5,16 +5,16 @@
 #include <cstdint>
 
 namespace kids {
-class Form1;
+class MainWindow;
 class EventRouter;
 }
 
 namespace kids::learning {
 
-/// Shows and speaks tile Index of the current screen: a letter card on the letter screens,
+/// Shows and speaks tile index of the current screen: a letter card on the letter screens,
 /// a number card or a sum on the number screen. Negative indices, and indices past the
 /// number board, are ignored.
-void Image1_Click(Form1& form, std::int16_t Index);
+void selectItem(MainWindow& form, std::int16_t index);
 
 /// Registers the tile hotspots' handlers.
 void connectTiles(EventRouter& events);

@@ -19,7 +19,7 @@ namespace {
 constexpr Rgb kFace{175, 213, 174};
 const FontSpec kWindowFont{QStringLiteral("宋体"), 9};
 
-/// The voice options, by number: their frame (0 Frame1, 1 Frame2), place and caption.
+/// The voice options, by number: their frame (0 numbers, 1 letters), place and caption.
 struct OptionSpec {
   int frame;
   Rect twips;
@@ -33,7 +33,7 @@ constexpr std::array<OptionSpec, 6> kOptions = {{
     {1, {480, 720, 1095, 375}, u"朗读汉字"},
     {1, {2160, 720, 1575, 375}, u"朗读英语句子"},
 }};
-/// Command3 to Command5 inside Frame4.
+/// The leaderboard buttons inside their frame.
 constexpr std::array<Rect, 3> kLeaderboardButtonPlaces = {{
     {360, 240, 975, 375}, {1680, 240, 975, 375}, {3000, 240, 975, 375}}};
 
@@ -61,8 +61,8 @@ void PenLine::paintEvent(QPaintEvent*) {
   painter.drawLine(0, y, width(), y);
 }
 
-OptionsDialog::OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner)
-    : SmallWindow(pictures, pictures::kOptionsBackground, owner), form_(form), window_(Form_Load(form)) {
+OptionsDialog::OptionsDialog(MainWindow& form, PictureStore& pictures, QWidget* owner)
+    : SmallWindow(pictures, pictures::kOptionsBackground, owner), form_(form), window_(openWindow(form)) {
   setFont(toQFont(kWindowFont));
   addLabel(this, {120, 120, 975, 495}, QStringLiteral("选项"), FontSpec{QStringLiteral("黑体"), 20.25}, Rgb{});
   const std::array<QGroupBox*, 2> voiceFrames = {addFrame({360, 840, 4335, 735}, QStringLiteral("数字学习")),
@@ -75,15 +75,15 @@ OptionsDialog::OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner
   option(2 + window_.letterVoice)->setChecked(true);
 
   QGroupBox* pen = addFrame({360, 3000, 4335, 735}, QStringLiteral("画笔粗细"));
-  line_ = new PenLine(pen);  // Line1, from (240, 405) to (1440, 405) in the frame
+  line_ = new PenLine(pen);  // the pen line, from (240, 405) to (1440, 405) in the frame
   line_->setGeometry(pixels({240, 405 - 120, 1200, 240}));
   line_->setLineWidth(window_.lineWidth);
   commands_[0] = addCommand(pen, {1680, 240, 975, 375}, QStringLiteral("变粗"), [this] {
-    Command1_Click(form_, window_);
+    widenPen(form_, window_);
     line_->setLineWidth(window_.lineWidth);
   });
   commands_[1] = addCommand(pen, {3000, 240, 975, 375}, QStringLiteral("变细"), [this] {
-    Command2_Click(form_, window_);
+    narrowPen(form_, window_);
     line_->setLineWidth(window_.lineWidth);
   });
 
@@ -93,8 +93,8 @@ OptionsDialog::OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner
                                   [this, b] { showLeaderboard(form_, b); });
   }
 
-  addClickArea({4560, 120, 360, 345}, pictures::kOptionsClose, [this] { reject(); });  // Image1
-  addClickArea({3600, 4800, 1110, 420}, pictures::kOptionsOk, [this] { confirm(); });  // Image2
+  addClickArea({4560, 120, 360, 345}, pictures::kOptionsClose, [this] { reject(); });  // the cross
+  addClickArea({3600, 4800, 1110, 420}, pictures::kOptionsOk, [this] { confirm(); });  // OK
   // Left of OK, on its line: the parent records their own voice in the main window.
   recordButton_ = addCommand(this, {360, 4800, 1815, 420}, QStringLiteral("录我的声音"), [this] {
     readSelection();
@@ -105,7 +105,7 @@ OptionsDialog::OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner
 
 void OptionsDialog::confirm() {
   readSelection();
-  Image2_Click(form_, window_);
+  applyVoices(form_, window_);
   accept();
 }
 
@@ -156,7 +156,7 @@ void OptionsDialog::readSelection() {
   }
 }
 
-void openOptions(Form1& form, PictureStore& pictures, QWidget* parent) {
+void openOptions(MainWindow& form, PictureStore& pictures, QWidget* parent) {
   OptionsDialog dialog(form, pictures, competitions::ownerFor(parent));
   dialog.exec();
   if (dialog.recordAsked()) recordOwnVoice(form, dialog.selection());

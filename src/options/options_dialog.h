@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Form4 on Qt Widgets: real option buttons in framed groups, push buttons and the pen line.
+// The options window on Qt Widgets: real option buttons in framed groups, push buttons and the pen line.
 #pragma once
 
 #include "competitions/small_window.h"
@@ -13,12 +13,12 @@ class QPushButton;
 class QRadioButton;
 
 namespace kids {
-class Form1;
+class MainWindow;
 }
 
 namespace kids::options {
 
-/// Line1: a black horizontal line as thick as the pen.
+/// The pen line: a black horizontal line as thick as the pen.
 class PenLine : public QWidget {
   Q_OBJECT
  public:
@@ -36,11 +36,11 @@ class PenLine : public QWidget {
 class OptionsDialog : public competitions::SmallWindow {
   Q_OBJECT
  public:
-  OptionsDialog(Form1& form, PictureStore& pictures, QWidget* owner);
+  OptionsDialog(MainWindow& form, PictureStore& pictures, QWidget* owner);
 
-  /// Option1 to Option6, by number (1 to 6).
+  /// The voice buttons by number (1 to 6): 1 and 2 for numbers, 3 to 6 for letters.
   QRadioButton* option(int number) const { return options_.at(static_cast<std::size_t>(number - 1)); }
-  /// Command1 to Command5, by number (1 to 5).
+  /// The push buttons by number (1 to 5): wider, thinner, then the three leaderboards.
   QPushButton* command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
   PenLine* line() const { return line_; }
   /// "录我的声音".
@@ -60,7 +60,7 @@ class OptionsDialog : public competitions::SmallWindow {
   QPushButton* addCommand(QWidget* frame, const Rect& twips, const QString& text, std::function<void()> action);
   void readSelection();
 
-  Form1& form_;
+  MainWindow& form_;
   OptionsWindow window_;
   std::array<QRadioButton*, 6> options_{};
   std::array<QPushButton*, 5> commands_{};
@@ -70,6 +70,6 @@ class OptionsDialog : public competitions::SmallWindow {
 };
 
 /// Opens the options window modally; returns when it has closed.
-void openOptions(Form1& form, PictureStore& pictures, QWidget* parent);
+void openOptions(MainWindow& form, PictureStore& pictures, QWidget* parent);
 
 }  // namespace kids::options

@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "options/options_window.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/recording_mode.h"
 
 namespace kids::options {
 
 const std::array<LeaderboardButton, 3> kLeaderboardButtons = {{
-    {QStringLiteral("敲字母"), 3},
-    {QStringLiteral("数字排序"), 1},
-    {QStringLiteral("字母排序"), 2},
+    {QStringLiteral("敲字母"), LetterTyping},
+    {QStringLiteral("数字排序"), NumberSorting},
+    {QStringLiteral("字母排序"), LetterSorting},
 }};
 
-OptionsWindow Form_Load(const Form1& form) {
-  const Form1State& s = form.state;
+OptionsWindow openWindow(const MainWindow& form) {
+  const MainWindowState& s = form.state;
   OptionsWindow window;
-  window.numberVoice = s.Option1_Number == 2 ? 2 : 1;
-  window.letterVoice = s.Option2_Abc >= 1 && s.Option2_Abc <= 4 ? s.Option2_Abc : 1;
-  window.lineWidth = s.Draw_width;
+  window.numberVoice = s.numberVoice == ChineseNumbers ? ChineseNumbers : EnglishNumbers;
+  window.letterVoice = s.letterVoice >= LetterNames && s.letterVoice <= Sentences ? s.letterVoice : LetterNames;
+  window.lineWidth = s.penWidth;
   return window;
 }
 
-void Command1_Click(Form1& form, OptionsWindow& window) {
-  std::int32_t& width = form.state.Draw_width;
+void widenPen(MainWindow& form, OptionsWindow& window) {
+  std::int32_t& width = form.state.penWidth;
   if (width >= kWidest) {
     form.windows.messageBox(QStringLiteral("已经是最宽了！"));
     return;
@@ -30,8 +30,8 @@ void Command1_Click(Form1& form, OptionsWindow& window) {
   window.lineWidth = ++width;
 }
 
-void Command2_Click(Form1& form, OptionsWindow& window) {
-  std::int32_t& width = form.state.Draw_width;
+void narrowPen(MainWindow& form, OptionsWindow& window) {
+  std::int32_t& width = form.state.penWidth;
   if (width <= kThinnest) {
     form.windows.messageBox(QStringLiteral("已经是最细了！"));
     return;
@@ -39,23 +39,23 @@ void Command2_Click(Form1& form, OptionsWindow& window) {
   window.lineWidth = --width;
 }
 
-void showLeaderboard(Form1& form, int button) {
-  form.state.gameTime = 0;
-  form.state.WhichGame = kLeaderboardButtons.at(static_cast<std::size_t>(button)).whichGame;
-  form.windows.openModal(FormId::Leaderboard);
+void showLeaderboard(MainWindow& form, int button) {
+  form.state.raceClock = 0;
+  form.state.leaderboard = kLeaderboardButtons.at(static_cast<std::size_t>(button)).leaderboard;
+  form.windows.openModal(WindowId::Leaderboard);
 }
 
-void Image2_Click(Form1& form, const OptionsWindow& window) {
-  form.state.Option2_Abc = window.letterVoice;
-  form.state.Option1_Number = window.numberVoice;
+void applyVoices(MainWindow& form, const OptionsWindow& window) {
+  form.state.letterVoice = window.letterVoice;
+  form.state.numberVoice = window.numberVoice;
 }
 
 }  // namespace kids::options
 
 namespace kids::options {
 
-void recordOwnVoice(Form1& form, const OptionsWindow& window) {
-  Image2_Click(form, window);
+void recordOwnVoice(MainWindow& form, const OptionsWindow& window) {
+  applyVoices(form, window);
   recording::enter(form);
 }
 

@@ -9,8 +9,8 @@ QString name(const char* folderAndStem, const QString& part, const char* suffix 
 }
 }  // namespace
 
-std::optional<QString> letterTile(int option2Abc, const QString& letter) {
-  switch (option2Abc) {
+std::optional<QString> letterTile(int letterVoice, const QString& letter) {
+  switch (letterVoice) {
     case 1: return letterName(letter);
     case 2: return letterWord(letter);
     case 3: return letterHan(letter);
@@ -19,8 +19,8 @@ std::optional<QString> letterTile(int option2Abc, const QString& letter) {
   }
 }
 
-QString numberTile(int option1Number, int number) {
-  return option1Number == 2 ? numberHan(number) : numberEnglish(number);
+QString numberTile(int numberVoice, int number) {
+  return numberVoice == 2 ? numberHan(number) : numberEnglish(number);
 }
 
 QString letterName(const QString& part) { return name("/Alphabets/Basic_", part); }

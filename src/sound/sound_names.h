@@ -10,9 +10,9 @@ namespace kids::sounds {
 
 /// Letter tile: the voice option 1 to 4 picks letter name, English word, Chinese word or
 /// sentence; any other value plays nothing. `letter` is the letter part, as shown.
-std::optional<QString> letterTile(int option2Abc, const QString& letter);
-/// Number tile for the number n: Chinese when option1Number is 2, English otherwise.
-QString numberTile(int option1Number, int number);
+std::optional<QString> letterTile(int letterVoice, const QString& letter);
+/// Number tile for the number n: Chinese when numberVoice is 2, English otherwise.
+QString numberTile(int numberVoice, int number);
 
 QString letterName(const QString& letterPart);      // "/Alphabets/Basic_" + part + ".wav"
 QString letterWord(const QString& letterPart);      // "/Alphabets/Word_" ...

@@ -4,7 +4,7 @@
 #include "support/rig.h"
 
 #include "app/canvas_widget.h"
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 
 #include "support/widget_test.h"
@@ -36,7 +36,7 @@ class CanvasClick : public test::WidgetTest {
 
   test::Rig rig_;
   PictureStore pictures_;
-  Form1View view_{rig_.form, pictures_};
+  MainWindowView view_{rig_.form, pictures_};
 };
 
 const QStringList kSentence{"/Alphabets/Sentence_A.wav"};

@@ -41,7 +41,7 @@ struct Drawn {
 };
 
 /// Every visible label of the main window with a caption, painted the way the window paints it.
-void collectLabels(const Form1& form, PictureStore& pictures, std::vector<Drawn>& out) {
+void collectLabels(const MainWindow& form, PictureStore& pictures, std::vector<Drawn>& out) {
   for (const Element& element : form.model.elements()) {
     if (element.kind != Kind::Label || !element.visible || element.caption.isEmpty()) continue;
     Element alone = element;
@@ -83,15 +83,15 @@ struct Source {
 };
 
 /// Switches to content mode `mode` with the toolbar's switch button, as a child would.
-void switchTo(Form1& form, int mode) {
-  for (int i = 0; i < 6 && form.state.ContentMode != mode; ++i) toolbar::Image23_Click(form, 0);
+void switchTo(MainWindow& form, int mode) {
+  for (int i = 0; i < 6 && form.state.screen != mode; ++i) toolbar::pressToolbarButton(form, 0);
 }
 
 /// Shows each item of the current screen in turn with `show`.
-auto everyItem(int mode, int count, void (*show)(Form1&, std::int16_t)) {
+auto everyItem(int mode, int count, void (*show)(MainWindow&, std::int16_t)) {
   return [=](test::Rig& rig, PictureStore& pictures, std::vector<Drawn>& out) {
     switchTo(rig.form, mode);
-    ASSERT_EQ(rig.form.state.ContentMode, mode);
+    ASSERT_EQ(rig.form.state.screen, mode);
     for (int i = 0; i < count; ++i) {
       show(rig.form, static_cast<std::int16_t>(i));
       collectLabels(rig.form, pictures, out);
@@ -100,21 +100,21 @@ auto everyItem(int mode, int count, void (*show)(Form1&, std::int16_t)) {
 }
 
 void sortingBoards(test::Rig& rig, PictureStore& pictures, std::vector<Drawn>& out) {
-  toolbar::Image23_Click(rig.form, 5);
+  toolbar::pressToolbarButton(rig.form, 5);
   for (int set = 0; set < 3; ++set) {  // numbers, then the two letter sets
-    competitions::Image12_Click(rig.form, [] { return 0.96; });
+    competitions::shuffleAndStart(rig.form, [] { return 0.96; });
     collectLabels(rig.form, pictures, out);
-    competitions::Image13_Click(rig.form);
+    competitions::switchSetLeft(rig.form);
   }
-  rig.form.state.gameTime = 999998;  // the longest clock
-  competitions::Timer1_Timer(rig.form);
+  rig.form.state.raceClock = 999998;  // the longest clock
+  competitions::tickRaceClock(rig.form);
   collectLabels(rig.form, pictures, out);
 }
 
 void typingRace(test::Rig& rig, PictureStore& pictures, std::vector<Drawn>& out) {
-  rig.form.model.show(Label10);
-  rig.form.state.gameTime = 999998;  // the longest clock
-  competitions::Timer3_Timer(rig.form);
+  rig.form.model.show(TypingClockDisplay);
+  rig.form.state.raceClock = 999998;  // the longest clock
+  competitions::tickTypingClock(rig.form);
   collectLabels(rig.form, pictures, out);
 }
 
@@ -130,19 +130,19 @@ void smallWindows(test::Rig& rig, PictureStore& pictures, std::vector<Drawn>& ou
     ASSERT_TRUE(competitions::writeLeaderboard(boards.path(), *competitions::leaderboardKind(board), longest));
   rig.form.setLeaderboardFolder(boards.path());
   for (int board = 1; board <= 3; ++board) {
-    rig.form.state.WhichGame = board;
+    rig.form.state.leaderboard = board;
     collectLabels(competitions::LeaderboardDialog(rig.form, pictures, nullptr), out);
   }
   collectLabels(competitions::NameEntryDialog(rig.form, pictures, nullptr), out);
 }
 
 const Source kSources[] = {
-    {"small letters", everyItem(1, 26, learning::Image1_Click)},
-    {"numbers and sums", everyItem(2, 30, learning::Image1_Click)},
-    {"capital letters", everyItem(3, 26, learning::Image1_Click)},
-    {"letter pairs", everyItem(4, 26, learning::Image1_Click)},
-    {"pinyin finals", everyItem(5, 24, learning::Image25_Click)},
-    {"pinyin initials", everyItem(0, 23, learning::Image27_Click)},
+    {"small letters", everyItem(1, 26, learning::selectItem)},
+    {"numbers and sums", everyItem(2, 30, learning::selectItem)},
+    {"capital letters", everyItem(3, 26, learning::selectItem)},
+    {"letter pairs", everyItem(4, 26, learning::selectItem)},
+    {"pinyin finals", everyItem(5, 24, learning::selectFinal)},
+    {"pinyin initials", everyItem(0, 23, learning::selectInitial)},
     {"sorting boards", sortingBoards},
     {"typing race", typingRace},
     {"leaderboards and name entry", smallWindows},

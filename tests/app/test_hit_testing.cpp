@@ -2,7 +2,7 @@
 // Which element receives the mouse: the topmost visible one, the canvas above all.
 #include "support/rig.h"
 
-#include "app/form1_catalogue.h"
+#include "app/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,11 @@ std::optional<ElementId> hitAtCentre(const ElementModel& m, Group g, int i = 0) 
 TEST(HitTesting, TransparentHotspotsReceiveClicksOverThePictureBelow) {
   test::Rig rig;
   const ElementModel& m = rig.form.model;
-  struct Case { Group group; int index; } cases[] = {{Image23, 0}, {Image23, 5}, {Image1, 0}, {Image1, 29}, {Image8, 0}, {Image8, 34}};
+  struct Case {
+    Group group;
+    int index;
+  } cases[] = {{ToolbarButton, 0}, {ToolbarButton, 5}, {TileHotspot, 0},
+               {TileHotspot, 29},  {PaletteFlower, 0}, {PaletteFlower, 34}};
   for (const auto& c : cases)
     EXPECT_EQ(hitAtCentre(m, c.group, c.index), (ElementId{c.group, static_cast<std::int16_t>(c.index)}))
         << elementName({c.group, static_cast<std::int16_t>(c.index)}).toStdString();
@@ -32,55 +36,55 @@ TEST(HitTesting, TransparentHotspotsReceiveClicksOverThePictureBelow) {
 TEST(HitTesting, ChartHotspotsLieAboveTheirChart) {
   test::Rig rig;
   ElementModel& m = rig.form.model;
-  m.show(Image24);
-  for (int i = 0; i < 24; ++i) m.show(Image25, i);
-  EXPECT_EQ(hitAtCentre(m, Image25, 7), (ElementId{Image25, 7}));
+  m.show(FinalsChart);
+  for (int i = 0; i < 24; ++i) m.show(FinalHotspot, i);
+  EXPECT_EQ(hitAtCentre(m, FinalHotspot, 7), (ElementId{FinalHotspot, 7}));
 }
 
 TEST(HitTesting, CanvasLiesAboveEverythingBroughtToFront) {
   test::Rig rig;
   ElementModel& m = rig.form.model;
-  m.show(Image2, 5);
-  m.bringToFront(Image2, 5);
-  EXPECT_EQ(hitAtCentre(m, Image2, 5), (ElementId{Picture1, 0}));
-  m.hide(Picture1);
-  EXPECT_EQ(hitAtCentre(m, Image2, 5), (ElementId{Image2, 5}));
+  m.show(LetterCard, 5);
+  m.bringToFront(LetterCard, 5);
+  EXPECT_EQ(hitAtCentre(m, LetterCard, 5), (ElementId{Canvas, 0}));
+  m.hide(Canvas);
+  EXPECT_EQ(hitAtCentre(m, LetterCard, 5), (ElementId{LetterCard, 5}));
 }
 
 TEST(HitTesting, InitialsChartCoversTheFinalsHotspotsLeftVisible) {
   test::Rig rig;
   ElementModel& m = rig.form.model;
-  for (int i = 0; i < 24; ++i) m.show(Image25, i);
-  m.show(Image26);
+  for (int i = 0; i < 24; ++i) m.show(FinalHotspot, i);
+  m.show(InitialsChart);
   // Final 22 is a wide tile whose right part no initials hotspot covers.
-  const Rect& wide = m.at(Image25, 22).rect;
-  EXPECT_EQ(m.hitTest(wide.left + wide.width - 20, wide.top + 300), (ElementId{Image26, 0}));
-  m.show(Image27, 20);
-  EXPECT_EQ(hitAtCentre(m, Image27, 20), (ElementId{Image27, 20}));
+  const Rect& wide = m.at(FinalHotspot, 22).rect;
+  EXPECT_EQ(m.hitTest(wide.left + wide.width - 20, wide.top + 300), (ElementId{InitialsChart, 0}));
+  m.show(InitialHotspot, 20);
+  EXPECT_EQ(hitAtCentre(m, InitialHotspot, 20), (ElementId{InitialHotspot, 20}));
 }
 
 TEST(HitTesting, HiddenElementsReceiveNothing) {
   test::Rig rig;
   ElementModel& m = rig.form.model;
-  m.hide(Image1, 3);
+  m.hide(TileHotspot, 3);
   // Under the hidden hotspot lies only the board, a picture without a handler.
-  EXPECT_EQ(hitAtCentre(m, Image1, 3), (ElementId{Image3, 0}));
-  m.hide(Image3);
-  EXPECT_EQ(hitAtCentre(m, Image1, 3), std::nullopt);
+  EXPECT_EQ(hitAtCentre(m, TileHotspot, 3), (ElementId{SmallLetterBoard, 0}));
+  m.hide(SmallLetterBoard);
+  EXPECT_EQ(hitAtCentre(m, TileHotspot, 3), std::nullopt);
 }
 
 TEST(HitTesting, BringToFrontChangesOnlyThatElementsPlace) {
-  ElementModel m = form1::makeCatalogue();
-  EXPECT_TRUE(m.isAbove({Image1, 0}, {Image3, 0}));
-  EXPECT_TRUE(m.isAbove({Image26, 0}, {Image25, 0}));
-  EXPECT_TRUE(m.isAbove({Image9, 0}, {Label8, 0}));
-  EXPECT_TRUE(m.isAbove({Label13, 0}, {Image20, 0}));
-  EXPECT_TRUE(m.isAbove({Image11, 0}, {Image23, 0}));
+  ElementModel m = catalogue::makeCatalogue();
+  EXPECT_TRUE(m.isAbove({TileHotspot, 0}, {SmallLetterBoard, 0}));
+  EXPECT_TRUE(m.isAbove({InitialsChart, 0}, {FinalHotspot, 0}));
+  EXPECT_TRUE(m.isAbove({PresentationButton, 0}, {PresentationSensor, 0}));
+  EXPECT_TRUE(m.isAbove({BackArrowSensor, 0}, {BackArrowLit, 0}));
+  EXPECT_TRUE(m.isAbove({StripCover, 0}, {ToolbarButton, 0}));
   const auto before = m.stackingOrder();
-  m.bringToFront(Image3);
-  EXPECT_TRUE(m.isAbove({Image3, 0}, {Image2, 25}));
+  m.bringToFront(SmallLetterBoard);
+  EXPECT_TRUE(m.isAbove({SmallLetterBoard, 0}, {LetterCard, 25}));
   EXPECT_EQ(m.stackingOrder().size(), before.size());
-  EXPECT_EQ(m.stackPosition({Image17, 7}), 0);  // the lowest stays the lowest
+  EXPECT_EQ(m.stackPosition({HelpTopicLit, 7}), 0);  // the lowest stays the lowest
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ std::pair<int, int> centre(const ElementModel& m, Group g, int i = 0) {
 }
 
 /// Moves the pointer to a point, as the window does: the topmost element there hears it.
-std::optional<ElementId> moveTo(Form1& form, int x, int y) {
+std::optional<ElementId> moveTo(MainWindow& form, int x, int y) {
   const std::optional<ElementId> under = form.model.hitTest(x, y);
   if (under) {
     const Rect& r = form.model.at(*under).rect;
@@ -22,13 +22,13 @@ std::optional<ElementId> moveTo(Form1& form, int x, int y) {
   return under;
 }
 
-std::optional<ElementId> moveOnto(Form1& form, Group g, int i = 0) {
+std::optional<ElementId> moveOnto(MainWindow& form, Group g, int i = 0) {
   auto [x, y] = centre(form.model, g, i);
   return moveTo(form, x, y);
 }
 
 /// A left click at a point, as the window does it: press, release and click on the topmost element.
-std::optional<ElementId> clickAt(Form1& form, int x, int y) {
+std::optional<ElementId> clickAt(MainWindow& form, int x, int y) {
   const std::optional<ElementId> under = form.model.hitTest(x, y);
   if (under) {
     form.mouseDown(*under, MouseButton::Left, 0, 0);
@@ -47,96 +47,97 @@ std::vector<int> visibleIndices(const ElementModel& m, Group g) {
 
 TEST(PresentationHover, TheHighlightFollowsThePointerAndStaysWhenItLeavesTheRow) {
   test::Rig rig;
-  Form1& form = rig.form;
-  EXPECT_TRUE(visibleIndices(form.model, Image9).empty());
+  MainWindow& form = rig.form;
+  EXPECT_TRUE(visibleIndices(form.model, PresentationButton).empty());
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(moveOnto(form, Label8, i), (ElementId{Label8, static_cast<std::int16_t>(i)}));
-    EXPECT_EQ(visibleIndices(form.model, Image9), std::vector<int>{i});
+    EXPECT_EQ(moveOnto(form, PresentationSensor, i), (ElementId{PresentationSensor, static_cast<std::int16_t>(i)}));
+    EXPECT_EQ(visibleIndices(form.model, PresentationButton), std::vector<int>{i});
   }
-  moveOnto(form, Label1);
-  EXPECT_EQ(visibleIndices(form.model, Image9), std::vector<int>{3});
+  moveOnto(form, LargeCaption);
+  EXPECT_EQ(visibleIndices(form.model, PresentationButton), std::vector<int>{3});
   // Sliding back lights the button entered, even though the lit faces now cover the sensors' middles.
   moveTo(form, 4570, 900);  // the left edge of sensor 0, outside lit face 0
-  EXPECT_EQ(visibleIndices(form.model, Image9), std::vector<int>{0});
+  EXPECT_EQ(visibleIndices(form.model, PresentationButton), std::vector<int>{0});
 }
 
 TEST(PresentationHover, AButtonTakesClicksOnlyOnceItsHotAreaWasEntered) {
   test::Rig rig;
   ElementModel& m = rig.form.model;
-  auto [x, y] = centre(m, Label8, 2);
-  EXPECT_EQ(m.hitTest(x, y), (ElementId{Label8, 2}));
+  auto [x, y] = centre(m, PresentationSensor, 2);
+  EXPECT_EQ(m.hitTest(x, y), (ElementId{PresentationSensor, 2}));
   moveTo(rig.form, x, y);
-  EXPECT_EQ(m.hitTest(x, y), (ElementId{Image9, 2}));
+  EXPECT_EQ(m.hitTest(x, y), (ElementId{PresentationButton, 2}));
 }
 
 TEST(HelpPages, EveryTopicOpensItsPageOverTheIndex) {
   const std::pair<int, int> topicPage[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 6}};
-  for (Group clicked : {Label12, Image17}) {
+  for (Group clicked : {HelpTopicSensor, HelpTopicLit}) {
     for (auto [topic, page] : topicPage) {
       test::Rig rig;
       ElementModel& m = rig.form.model;
-      m.at(Image16).rect.left = 720;
-      m.at(Image16).rect.top = 695;
+      m.at(HelpIndex).rect.left = 720;
+      m.at(HelpIndex).rect.top = 695;
       rig.form.click({clicked, static_cast<std::int16_t>(topic)});
-      const Element& shown = m.at(Image18, page);
-      EXPECT_EQ(visibleIndices(m, Image18), std::vector<int>{page}) << topic;
+      const Element& shown = m.at(HelpTopicPage, page);
+      EXPECT_EQ(visibleIndices(m, HelpTopicPage), std::vector<int>{page}) << topic;
       EXPECT_EQ(shown.rect, (Rect{720, 695, 7770, 5430})) << topic;
-      EXPECT_TRUE(m.at(Label13).visible);
-      EXPECT_TRUE(m.isAbove({Label13, 0}, shown.id));
-      EXPECT_TRUE(m.isAbove(shown.id, {Image16, 0}));
+      EXPECT_TRUE(m.at(BackArrowSensor).visible);
+      EXPECT_TRUE(m.isAbove({BackArrowSensor, 0}, shown.id));
+      EXPECT_TRUE(m.isAbove(shown.id, {HelpIndex, 0}));
     }
   }
 }
 
 TEST(HelpWalk, TopicsLightUpOpenTheirPagesAndTheArrowLeadsBack) {
   test::Rig rig;
-  Form1& form = rig.form;
+  MainWindow& form = rig.form;
   ElementModel& m = form.model;
-  form.click({Image23, 2});  // the toolbar's help button
-  ASSERT_TRUE(m.at(Image16).visible);
+  form.click({ToolbarButton, 2});  // the toolbar's help button
+  ASSERT_TRUE(m.at(HelpIndex).visible);
 
   // Sliding along the topics lights one caption at a time; a lit caption takes the clicks.
-  EXPECT_EQ(moveOnto(form, Label12, 1), (ElementId{Label12, 1}));
-  EXPECT_EQ(visibleIndices(m, Image17), std::vector<int>{1});
-  auto [x1, y1] = centre(m, Label12, 1);
-  EXPECT_EQ(m.hitTest(x1, y1), (ElementId{Image17, 1}));
-  moveOnto(form, Label12, 0);
-  EXPECT_EQ(visibleIndices(m, Image17), std::vector<int>{0});
+  EXPECT_EQ(moveOnto(form, HelpTopicSensor, 1), (ElementId{HelpTopicSensor, 1}));
+  EXPECT_EQ(visibleIndices(m, HelpTopicLit), std::vector<int>{1});
+  auto [x1, y1] = centre(m, HelpTopicSensor, 1);
+  EXPECT_EQ(m.hitTest(x1, y1), (ElementId{HelpTopicLit, 1}));
+  moveOnto(form, HelpTopicSensor, 0);
+  EXPECT_EQ(visibleIndices(m, HelpTopicLit), std::vector<int>{0});
   // Off the topics onto the index picture: all out.
-  EXPECT_EQ(moveTo(form, 1500, 1500), (ElementId{Image16, 0}));
-  EXPECT_TRUE(visibleIndices(m, Image17).empty());
+  EXPECT_EQ(moveTo(form, 1500, 1500), (ElementId{HelpIndex, 0}));
+  EXPECT_TRUE(visibleIndices(m, HelpTopicLit).empty());
 
   // The sixth topic opens page 6, laid exactly over the index.
-  moveOnto(form, Label12, 7);
-  EXPECT_EQ(clickAt(form, centre(m, Image17, 7).first, centre(m, Image17, 7).second), (ElementId{Image17, 7}));
-  EXPECT_EQ(visibleIndices(m, Image18), std::vector<int>{6});
-  EXPECT_EQ(m.at(Image18, 6).rect, m.at(Image16).rect);
+  moveOnto(form, HelpTopicSensor, 7);
+  EXPECT_EQ(clickAt(form, centre(m, HelpTopicLit, 7).first, centre(m, HelpTopicLit, 7).second),
+            (ElementId{HelpTopicLit, 7}));
+  EXPECT_EQ(visibleIndices(m, HelpTopicPage), std::vector<int>{6});
+  EXPECT_EQ(m.at(HelpTopicPage, 6).rect, m.at(HelpIndex).rect);
 
   // The back arrow turns red under the pointer and green again over the page.
-  auto [ax, ay] = centre(m, Label13);
-  EXPECT_EQ(moveTo(form, ax, ay), (ElementId{Label13, 0}));
-  EXPECT_TRUE(m.at(Image20).visible);
-  EXPECT_EQ(moveTo(form, 3000, 3000), (ElementId{Image18, 6}));
-  EXPECT_FALSE(m.at(Image20).visible);
+  auto [ax, ay] = centre(m, BackArrowSensor);
+  EXPECT_EQ(moveTo(form, ax, ay), (ElementId{BackArrowSensor, 0}));
+  EXPECT_TRUE(m.at(BackArrowLit).visible);
+  EXPECT_EQ(moveTo(form, 3000, 3000), (ElementId{HelpTopicPage, 6}));
+  EXPECT_FALSE(m.at(BackArrowLit).visible);
 
   // Back: the page and the arrow go, the index shows, the caption of the topic just read stays lit.
   moveTo(form, ax, ay);
-  EXPECT_EQ(clickAt(form, ax, ay), (ElementId{Image20, 0}));
-  EXPECT_TRUE(visibleIndices(m, Image18).empty());
-  EXPECT_FALSE(m.at(Image20).visible);
-  EXPECT_FALSE(m.at(Label13).visible);
-  EXPECT_EQ(visibleIndices(m, Image17), std::vector<int>{7});
-  EXPECT_EQ(moveTo(form, 1500, 1500), (ElementId{Image16, 0}));
+  EXPECT_EQ(clickAt(form, ax, ay), (ElementId{BackArrowLit, 0}));
+  EXPECT_TRUE(visibleIndices(m, HelpTopicPage).empty());
+  EXPECT_FALSE(m.at(BackArrowLit).visible);
+  EXPECT_FALSE(m.at(BackArrowSensor).visible);
+  EXPECT_EQ(visibleIndices(m, HelpTopicLit), std::vector<int>{7});
+  EXPECT_EQ(moveTo(form, 1500, 1500), (ElementId{HelpIndex, 0}));
 }
 
 TEST(HelpWalk, TheUncoveredEdgeOfAHotAreaOpensTheSamePageAsItsLitCaption) {
   test::Rig rig;
-  Form1& form = rig.form;
-  form.click({Image23, 2});
-  moveOnto(form, Label12, 7);
+  MainWindow& form = rig.form;
+  form.click({ToolbarButton, 2});
+  moveOnto(form, HelpTopicSensor, 7);
   // The hot area reaches further right than the lit caption above it.
-  EXPECT_EQ(clickAt(form, 8250, 5000), (ElementId{Label12, 7}));
-  EXPECT_EQ(visibleIndices(form.model, Image18), std::vector<int>{6});
+  EXPECT_EQ(clickAt(form, 8250, 5000), (ElementId{HelpTopicSensor, 7}));
+  EXPECT_EQ(visibleIndices(form.model, HelpTopicPage), std::vector<int>{6});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the keypad keeps its own digits, and every key of use has a code the typing race answers.
 #include "support/rig.h"
 
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/key_codes.h"
 #include "app/picture_store.h"
 #include "app/toolbar.h"
@@ -91,26 +91,26 @@ class KeysOnTheWindow : public test::WidgetTest {};
 TEST_F(KeysOnTheWindow, ShiftedDigitsPickNumbersAndEveryKeyIsAnsweredInARace) {
   test::Rig rig;
   PictureStore pictures;
-  Form1View view(rig.form, pictures);
+  MainWindowView view(rig.form, pictures);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   QWindow* window = view.windowHandle();
 
-  toolbar::Image23_Click(rig.form, 0);  // the number screen
+  toolbar::pressToolbarButton(rig.form, 0);  // the number screen
   view.sync();
   rig.takeCues();
   QTest::keyClick(window, Qt::Key_At, Qt::ShiftModifier);
-  EXPECT_EQ(rig.form.state.CurrentItem, 1);
+  EXPECT_EQ(rig.form.state.currentItem, 1);
   EXPECT_EQ(rig.takeCues(), QStringList{"/Numbers/Han_2.wav"});
 
-  rig.form.state.key_ABC = 'A';  // a race, expecting "A"
-  rig.form.state.key_Game = true;
+  rig.form.state.expectedKey = 'A';  // a race, expecting "A"
+  rig.form.state.typingRaceOn = true;
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_F1, Qt::Key_Comma}) {
-    rig.form.model.at(Label10).caption.clear();
+    rig.form.model.at(TypingClockDisplay).caption.clear();
     QTest::keyClick(window, key);
-    EXPECT_EQ(rig.form.model.at(Label10).caption, "×") << key;
+    EXPECT_EQ(rig.form.model.at(TypingClockDisplay).caption, "×") << key;
   }
-  EXPECT_EQ(rig.form.state.key_ABC, 'A');
+  EXPECT_EQ(rig.form.state.expectedKey, 'A');
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // it opens a modal window or a message box is on screen when that window appears.
 #include "support/rig.h"
 
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
 #include "app/toolbar.h"
@@ -30,12 +30,12 @@ class ModalScreen : public test::WidgetTest {};
 
 /// The main window as the screen shows it (its backing store), beside the window painted afresh
 /// from the model as it stands.
-bool screenShowsModel(Form1View& view) {
+bool screenShowsModel(MainWindowView& view) {
   const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(view.winId()).toImage();
   return onScreen.convertToFormat(QImage::Format_RGB32) == view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QPoint centreOf(const Form1& form, ElementId id) {
+QPoint centreOf(const MainWindow& form, ElementId id) {
   const Rect& r = form.model.at(id).rect;
   return {(r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15};
 }
@@ -65,27 +65,27 @@ struct Case {
   /// Seconds of each of the nine stored typing times: a race of 3 s enters below 100, not below 1.
   int storedSeconds;
   /// Brings the window to the moment before the event, then sends the event that opens a window.
-  std::function<void(Form1&, Form1View&)> act;
+  std::function<void(MainWindow&, MainWindowView&)> act;
   /// The window that opens.
   const char* window;
 };
 
-void lastLetterOfATypingRace(Form1& form, Form1View& view) {
-  learning::Image1_Click(form, 24);  // "Yacht 游艇" on the small-letter screen
-  form.state.key_Game = true;
-  form.state.key_ABC = 'Z';
-  form.state.gameTime = 3;
-  form.model.show(Label10);
-  form.model.at(Label10).caption = QStringLiteral("3秒");
+void lastLetterOfATypingRace(MainWindow& form, MainWindowView& view) {
+  learning::selectItem(form, 24);  // "Yacht 游艇" on the small-letter screen
+  form.state.typingRaceOn = true;
+  form.state.expectedKey = 'Z';
+  form.state.raceClock = 3;
+  form.model.show(TypingClockDisplay);
+  form.model.at(TypingClockDisplay).caption = QStringLiteral("3秒");
   view.sync();
   QTest::keyClick(view.windowHandle(), Qt::Key_Z);
 }
 
-void leaderboardButtonOfTheSortingBoard(Form1& form, Form1View& view) {
-  toolbar::Image23_Click(form, 5);
-  form.model.at(Label9).caption = QStringLiteral("12.3秒");
+void leaderboardButtonOfTheSortingBoard(MainWindow& form, MainWindowView& view) {
+  toolbar::pressToolbarButton(form, 5);
+  form.model.at(SortingClockDisplay).caption = QStringLiteral("12.3秒");
   view.sync();
-  QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(form, {Image15, 0}));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(form, {RaceLeaderboardButton, 0}));
 }
 
 const Case kCases[] = {
@@ -105,19 +105,19 @@ TEST_F(ModalScreen, TheMainWindowIsUpToDateOnScreenWhenAModalWindowOpens) {
     test::RecordingSound sound;
     CuePlayer cue{test::kMedia, sound};
     QtWindows windows;
-    Form1 form{cue, windows};
-    form.Form_Load();
+    MainWindow form{cue, windows};
+    form.start();
     form.setLeaderboardFolder(boards.path());
     PictureStore pictures;
-    Form1View view(form, pictures);
+    MainWindowView view(form, pictures);
     windows.setMainWindow(&view);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
     QStringList opened;  // each window that opened, and whether the main window was up to date then
     auto look = [&](const QString& what) { opened << what + (screenShowsModel(view) ? " up to date" : " stale"); };
-    windows.setFactory(FormId::NameEntry, [&](QWidget*) { look("name entry"); });
-    windows.setFactory(FormId::Leaderboard, [&](QWidget*) { look("leaderboard"); });
+    windows.setFactory(WindowId::NameEntry, [&](QWidget*) { look("name entry"); });
+    windows.setFactory(WindowId::Leaderboard, [&](QWidget*) { look("leaderboard"); });
     MessageBoxWatch boxes([&] { look("message box"); });
 
     c.act(form, view);

@@ -27,44 +27,44 @@ using namespace competitions;
 class RandomWindows : public Windows {
  public:
   explicit RandomWindows(std::mt19937& random) : random_(random) {}
-  Form1* form = nullptr;
+  MainWindow* form = nullptr;
   int leaderboardsOpened = 0;
   int namesEntered = 0;
 
   void messageBox(const QString&) override {}
   bool question(const QString&) override { return pick(2) == 0; }
   void closeProgram() override {}
-  void openModal(FormId id) override {
+  void openModal(WindowId id) override {
     switch (id) {
-      case FormId::Options: {
-        options::OptionsWindow window = options::Form_Load(*form);
+      case WindowId::Options: {
+        options::OptionsWindow window = options::openWindow(*form);
         for (int i = pick(4); i > 0; --i) {
           switch (pick(4)) {
-            case 0: options::Command1_Click(*form, window); break;
-            case 1: options::Command2_Click(*form, window); break;
+            case 0: options::widenPen(*form, window); break;
+            case 1: options::narrowPen(*form, window); break;
             case 2: options::showLeaderboard(*form, pick(3)); break;
             default: window.letterVoice = 1 + pick(4); window.numberVoice = 1 + pick(2); break;
           }
         }
-        if (pick(2)) options::Image2_Click(*form, window);
+        if (pick(2)) options::applyVoices(*form, window);
         break;
       }
-      case FormId::NameEntry: {
-        NameEntryWindow window = form3::Form_Load(*form);
+      case WindowId::NameEntry: {
+        NameEntryWindow window = name_entry::open(*form);
         static const QStringList names = {"", "Lili", "Li Ming", "王小明", "第3名秒", "😀", "a\r\nb", "长长长长长长长长长长长长长长"};
         if (pick(2)) {
-          form3::Text1_Click(window);
+          name_entry::unlockBox(window);
           window.text = names[pick(static_cast<int>(names.size()))];
         }
         ++namesEntered;
-        form3::Form_Unload(*form, window);
+        name_entry::close(*form, window);
         break;
       }
-      case FormId::Leaderboard:
+      case WindowId::Leaderboard:
         ++leaderboardsOpened;
-        form2::Form_Load(*form);
+        leaderboard_window::open(*form);
         break;
-      case FormId::TypingStart:
+      case WindowId::TypingStart:
         break;
     }
   }
@@ -106,9 +106,9 @@ TEST(RandomEvents, InvariantsHoldThroughTwoHundredThousandEvents) {
   test::RecordingSound sound;
   RandomWindows windows(random);
   CuePlayer cue(media.path(), sound);
-  Form1 form(cue, windows);
+  MainWindow form(cue, windows);
   windows.form = &form;
-  form.Form_Load();
+  form.start();
   const ElementModel& model = form.model;
   const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
   constexpr int kEvents = 200000;
@@ -134,38 +134,38 @@ TEST(RandomEvents, InvariantsHoldThroughTwoHundredThousandEvents) {
         break;
       }
       case 6: case 7: case 8:  // the enabled clocks tick
-        for (auto t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4})
+        for (auto t : {TimerId::RaceClock, TimerId::Presentation, TimerId::TypingClock, TimerId::TargetCue})
           if (form.timers.enabled(t)) form.tick(t);
         break;
       case 9: case 10: {  // a child who knows the answer: the right tile or the right key
-        if (form.state.key_Game) form.keyDown(form.state.key_ABC);
-        for (int i = 0; i < 26 && model.at(Label7, i).visible; ++i) {
-          const QString& text = model.at(Label7, i).caption;
-          const int p = form.state.SortProgress;
+        if (form.state.typingRaceOn) form.keyDown(form.state.expectedKey);
+        for (int i = 0; i < 26 && model.at(RaceTile, i).visible; ++i) {
+          const QString& text = model.at(RaceTile, i).caption;
+          const int p = form.state.sortProgress;
           if (text == QString::number(p + 1) || text == QChar(97 + p) || text == QChar(65 + p)) {
-            form.click({Label7, static_cast<std::int16_t>(i)});
+            form.click({RaceTile, static_cast<std::int16_t>(i)});
             break;
           }
         }
         break;
       }
       default:  // the toolbar, most used of all
-        form.click({Image23, static_cast<std::int16_t>(pick(3) == 0 ? 5 : pick(6))});
+        form.click({ToolbarButton, static_cast<std::int16_t>(pick(3) == 0 ? 5 : pick(6))});
         break;
     }
 
-    const Form1State& s = form.state;
-    ASSERT_GE(s.ContentMode, 0) << "event " << event;
-    ASSERT_LE(s.ContentMode, 5) << "event " << event;
-    ASSERT_GE(s.CurrentItem, -1) << "event " << event;
-    ASSERT_LE(countVisible(model, Image19), 1) << "event " << event;
-    ASSERT_LE(countVisible(model, Image9), 1) << "event " << event;
-    ASSERT_LE(countVisible(model, Image17), 1) << "event " << event;
-    ASSERT_GE(s.Draw_width, 1);
-    ASSERT_LE(s.Draw_width, 15);
-    ASSERT_TRUE(s.key_ABC == 0 || (s.key_ABC >= 65 && s.key_ABC <= 90)) << "event " << event;
-    ASSERT_GE(s.SortProgress, 0);
-    ASSERT_LE(s.SortProgress, 26);
+    const MainWindowState& s = form.state;
+    ASSERT_GE(s.screen, 0) << "event " << event;
+    ASSERT_LE(s.screen, 5) << "event " << event;
+    ASSERT_GE(s.currentItem, -1) << "event " << event;
+    ASSERT_LE(countVisible(model, ToolbarLit), 1) << "event " << event;
+    ASSERT_LE(countVisible(model, PresentationButton), 1) << "event " << event;
+    ASSERT_LE(countVisible(model, HelpTopicLit), 1) << "event " << event;
+    ASSERT_GE(s.penWidth, 1);
+    ASSERT_LE(s.penWidth, 15);
+    ASSERT_TRUE(s.expectedKey == 0 || (s.expectedKey >= 65 && s.expectedKey <= 90)) << "event " << event;
+    ASSERT_GE(s.sortProgress, 0);
+    ASSERT_LE(s.sortProgress, 26);
   }
   std::printf("names entered %d, leaderboards opened %d, cues %lld\n", windows.namesEntered,
               windows.leaderboardsOpened, static_cast<long long>(sound.played.size()));

@@ -17,9 +17,9 @@
 namespace kids {
 namespace {
 
-constexpr ElementId kTileB{Image1, 1};
-constexpr ElementId kFlower{Image8, 3};
-constexpr ElementId kNumbersButton{Image23, 0};
+constexpr ElementId kTileB{TileHotspot, 1};
+constexpr ElementId kFlower{PaletteFlower, 3};
+constexpr ElementId kNumbersButton{ToolbarButton, 0};
 constexpr int kEnter = 13, kSpace = 32, kEscape = 27;
 
 class RecordingModeTest : public testing::Test {
@@ -30,7 +30,7 @@ class RecordingModeTest : public testing::Test {
     microphone.take = test::spokenTake(1.0, -12);
   }
   void enter() {
-    options::recordOwnVoice(rig.form, options::Form_Load(rig.form));
+    options::recordOwnVoice(rig.form, options::openWindow(rig.form));
     ASSERT_TRUE(rig.form.recording.on);
   }
   /// A left press, release and click on an element, as the view sends them.
@@ -51,14 +51,14 @@ class RecordingModeTest : public testing::Test {
 };
 
 TEST_F(RecordingModeTest, AClickRecordsTheSoundItWouldHavePlayedAndTheNextClickKeepsIt) {
-  options::OptionsWindow window = options::Form_Load(rig.form);
+  options::OptionsWindow window = options::openWindow(rig.form);
   window.letterVoice = 2;  // the English word: the voice chosen in the window is the one recorded
   options::recordOwnVoice(rig.form, window);
   ASSERT_TRUE(rig.form.recording.on);
   EXPECT_FALSE(rig.form.timers.enabled(TimerId::RecordingClock));
 
   rig.form.click(kTileB);
-  EXPECT_EQ(rig.form.model.at(Label1).caption, "b");  // the screen does what it always does
+  EXPECT_EQ(rig.form.model.at(LargeCaption).caption, "b");  // the screen does what it always does
   EXPECT_TRUE(rig.sound.played.isEmpty());              // but nothing plays into the microphone
   EXPECT_TRUE(microphone.running);
   EXPECT_EQ(rig.form.recorder.soundName(), "/Alphabets/Word_b.wav");
@@ -81,18 +81,18 @@ TEST_F(RecordingModeTest, AClickRecordsTheSoundItWouldHavePlayedAndTheNextClickK
 TEST_F(RecordingModeTest, EveryWayOfStoppingKeepsTheTake) {
   const struct {
     const char* how;
-    std::function<void(Form1&, test::ScriptedInput&)> stop;
+    std::function<void(MainWindow&, test::ScriptedInput&)> stop;
   } cases[] = {
-      {"Enter", [](Form1& f, test::ScriptedInput&) { f.keyDown(kEnter); }},
-      {"Space", [](Form1& f, test::ScriptedInput&) { f.keyDown(kSpace); }},
-      {"a click on the banner", [](Form1& f, test::ScriptedInput&) {
+      {"Enter", [](MainWindow& f, test::ScriptedInput&) { f.keyDown(kEnter); }},
+      {"Space", [](MainWindow& f, test::ScriptedInput&) { f.keyDown(kSpace); }},
+      {"a click on the banner", [](MainWindow& f, test::ScriptedInput&) {
          recording::bannerPress(f, recording::kBanner.left + 10, recording::kBanner.top + 10, MouseButton::Left);
        }},
-      {"ten seconds", [](Form1& f, test::ScriptedInput&) {
+      {"ten seconds", [](MainWindow& f, test::ScriptedInput&) {
          for (int t = 0; t < takes::kLongestTakeMs / TimerBank::interval(TimerId::RecordingClock); ++t)
            f.tick(TimerId::RecordingClock);
        }},
-      {"the microphone gone", [](Form1&, test::ScriptedInput& m) { m.lose(); }},
+      {"the microphone gone", [](MainWindow&, test::ScriptedInput& m) { m.lose(); }},
   };
   enter();
   for (const auto& c : cases) {
@@ -198,7 +198,7 @@ TEST_F(RecordingModeTest, WhatSpeaksNothingStartsNothingAndEscOrTheToolbarLeave)
   EXPECT_TRUE(isReadableWav(voice("/Alphabets/Basic_b.wav")));
   press(kNumbersButton);  // the next one leaves
   EXPECT_FALSE(rig.form.recording.on);
-  EXPECT_EQ(rig.form.state.ContentMode, 2);  // and the button did its job
+  EXPECT_EQ(rig.form.state.screen, 2);  // and the button did its job
 }
 
 TEST_F(RecordingModeTest, EscDuringATakeKeepsNothing) {
@@ -214,12 +214,12 @@ TEST_F(RecordingModeTest, EscDuringATakeKeepsNothing) {
 
 TEST_F(RecordingModeTest, WithoutAMicrophoneRecordingModeDoesNotStart) {
   microphone.present = false;
-  options::OptionsWindow window = options::Form_Load(rig.form);
+  options::OptionsWindow window = options::openWindow(rig.form);
   window.numberVoice = 1;
   options::recordOwnVoice(rig.form, window);
   EXPECT_EQ(rig.windows.messages, QStringList{"没有找到麦克风"});
   EXPECT_FALSE(rig.form.recording.on);
-  EXPECT_EQ(rig.form.state.Option1_Number, 1);  // the voices are taken all the same
+  EXPECT_EQ(rig.form.state.numberVoice, 1);  // the voices are taken all the same
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pictures compiled into the program: every picture of the list at 1x and 2x, and every
 // drawn tile, flower and button lying under the hotspot that answers for it.
-#include "app/form1_catalogue.h"
+#include "app/catalogue.h"
 #include "app/picture_store.h"
 #include "app/pictures.h"
 #include "art_colours.h"
@@ -25,7 +25,7 @@ class Pictures : public ::testing::Test {
   }
   static QGuiApplication* app_;
   static PictureStore* store_;
-  const ElementModel form_ = form1::makeCatalogue();
+  const ElementModel form_ = catalogue::makeCatalogue();
 };
 QGuiApplication* Pictures::app_ = nullptr;
 PictureStore* Pictures::store_ = nullptr;
@@ -75,15 +75,18 @@ TEST_F(Pictures, TheStoreServesTheDrawnPictureNotAStandIn) {
 
 struct BoardCase {
   QString key;
-  Group picture;  // the element the picture is shown on; Image1 stands for the whole window
+  Group picture;  // the element the picture is shown on; TileHotspot stands for the whole window
   Group hotspots;
   int count;
 };
 
 TEST_F(Pictures, EveryTileOfEveryBoardLiesUnderItsHotspot) {
-  const BoardCase boards[] = {{pictures::kBackground, Image1, Image1, 26},  {pictures::kBoardSmall, Image3, Image1, 26},
-                              {pictures::kBoardNumbers, Image4, Image1, 30}, {pictures::kBoardPairs, Image7, Image1, 26},
-                              {pictures::kBoardFinals, Image24, Image25, 24}, {pictures::kBoardInitials, Image26, Image27, 23}};
+  const BoardCase boards[] = {{pictures::kBackground, TileHotspot, TileHotspot, 26},
+                              {pictures::kBoardSmall, SmallLetterBoard, TileHotspot, 26},
+                              {pictures::kBoardNumbers, NumberBoard, TileHotspot, 30},
+                              {pictures::kBoardPairs, LetterPairBoard, TileHotspot, 26},
+                              {pictures::kBoardFinals, FinalsChart, FinalHotspot, 24},
+                              {pictures::kBoardInitials, InitialsChart, InitialHotspot, 23}};
   for (const BoardCase& board : boards) {
     const Rect& frame = form_.at(board.picture).rect;
     const QPoint origin = board.key == pictures::kBackground ? QPoint(0, 0) : QPoint(frame.left, frame.top);
@@ -103,8 +106,8 @@ TEST_F(Pictures, EveryTileOfEveryBoardLiesUnderItsHotspot) {
 TEST_F(Pictures, EveryFlowerShowsItsOwnColourUnderItsHotspot) {
   for (int scale : {1, 2}) {
     const QImage background = picture(pictures::kBackground, scale);
-    for (int i = 0; i <= form_.lastIndex(Image8); ++i) {
-      const Element& flower = form_.at(Image8, i);
+    for (int i = 0; i <= form_.lastIndex(PaletteFlower); ++i) {
+      const Element& flower = form_.at(PaletteFlower, i);
       const QString& tag = flower.tag;
       const QRgb colour = qRgb(tag.mid(0, 3).toInt(), tag.mid(3, 3).toInt(), tag.mid(6, 3).toInt());
       EXPECT_TRUE(sameColour(at(background, pixels(flower.rect).center(), scale), colour))
@@ -117,7 +120,7 @@ TEST_F(Pictures, ThePresentationButtonsLieUnderTheirHoverSensors) {
   for (int scale : {1, 2}) {
     const QImage background = picture(pictures::kBackground, scale);
     for (int i = 0; i < 4; ++i) {
-      const QRectF sensor = pixels(form_.at(Label8, i).rect);
+      const QRectF sensor = pixels(form_.at(PresentationSensor, i).rect);
       for (QPointF p : {QPointF(sensor.left() + 10, sensor.center().y()), QPointF(sensor.right() - 10, sensor.center().y())})
         EXPECT_TRUE(sameColour(at(background, p, scale), art::kNavigationTeal)) << "button " << i << " x" << scale;
     }
@@ -125,15 +128,15 @@ TEST_F(Pictures, ThePresentationButtonsLieUnderTheirHoverSensors) {
 }
 
 TEST_F(Pictures, TheCompetitionBoardHasASlotBehindEveryTileAndItsButtonsUnderTheirHotspots) {
-  const Rect& board = form_.at(Image10).rect;
+  const Rect& board = form_.at(RaceBoard).rect;
   const QPoint origin(board.left, board.top);
   for (int scale : {1, 2}) {
     const QImage image = picture(pictures::kRaceBoard, scale);
-    for (int i = 0; i <= form_.lastIndex(Label7); ++i) {
-      for (QPointF p : insideCorners(inPicture(form_.at(Label7, i).rect, origin), 4))
+    for (int i = 0; i <= form_.lastIndex(RaceTile); ++i) {
+      for (QPointF p : insideCorners(inPicture(form_.at(RaceTile, i).rect, origin), 4))
         EXPECT_TRUE(sameColour(at(image, p, scale), art::kRaceSlot)) << "slot " << i << " x" << scale;
     }
-    for (Group button : {Image13, Image14, Image12}) {
+    for (Group button : {SetLeftArrow, SetRightArrow, ShuffleButton}) {
       const QRectF r = inPicture(form_.at(button).rect, origin);
       // The rim of the round button, above the glyph in its middle.
       EXPECT_TRUE(sameColour(at(image, r.center() - QPointF(0, 15), scale), art::kRaceButton))
@@ -143,22 +146,22 @@ TEST_F(Pictures, TheCompetitionBoardHasASlotBehindEveryTileAndItsButtonsUnderThe
 }
 
 TEST_F(Pictures, EachHelpPageHasItsGreenBackArrowUnderTheBackHotspot) {
-  const Rect& index = form_.at(Image10).rect;  // where the pages are shown
-  const QPointF arrow = inPicture(form_.at(Label13).rect, {index.left, index.top}).center();
+  const Rect& index = form_.at(RaceBoard).rect;  // where the pages are shown
+  const QPointF arrow = inPicture(form_.at(BackArrowSensor).rect, {index.left, index.top}).center();
   for (int scale : {1, 2}) {
     for (int page : {0, 1, 2, 3, 4, 6})
       EXPECT_TRUE(sameColour(at(picture(pictures::helpPage(page), scale), arrow, scale), art::kBackArrow))
           << "page " << page << " x" << scale;
-    const QRectF lit = inPicture(form_.at(Image20).rect, {index.left, index.top});
+    const QRectF lit = inPicture(form_.at(BackArrowLit).rect, {index.left, index.top});
     EXPECT_TRUE(sameColour(at(picture(pictures::kBackArrowLit, scale), arrow - lit.topLeft(), scale), art::kBackArrowLit));
   }
 }
 
 TEST_F(Pictures, EachHelpTopicCaptionIsWrittenUnderItsHotspot) {
-  const Rect& index = form_.at(Image10).rect;
+  const Rect& index = form_.at(RaceBoard).rect;
   const QImage image = picture(pictures::kHelpIndex, 1);
   for (int topic : {0, 1, 2, 3, 4, 7}) {
-    const QRectF hot = inPicture(form_.at(Label12, topic).rect, {index.left, index.top}) & QRectF(image.rect());
+    const QRectF hot = inPicture(form_.at(HelpTopicSensor, topic).rect, {index.left, index.top}) & QRectF(image.rect());
     int ink = 0;  // the caption's dark blue letters
     for (int y = int(hot.top()); y < int(hot.bottom()); ++y)
       for (int x = int(hot.left()); x < int(hot.right()); ++x)
@@ -169,11 +172,11 @@ TEST_F(Pictures, EachHelpTopicCaptionIsWrittenUnderItsHotspot) {
 
 TEST_F(Pictures, TheSmallWindowsDrawTheirButtonsUnderTheirClickAreas) {
   for (int scale : {1, 2}) {
-    // Typing start: Image2 at (2040, 2950, 2415, 495); the button's pink left end.
+    // Typing start: the click area at (2040, 2950, 2415, 495); the button's pink left end.
     const QRectF start = pixels({2040, 2950, 2415, 495});
     EXPECT_TRUE(sameColour(at(picture(pictures::kTypingStartBackground, scale), {start.left() + 12, start.center().y()}, scale),
                            art::kStartButton));
-    // Name entry: Image1 at (3600, 720, 1215, 1215); the emblem's round button near its top.
+    // Name entry: the click area at (3600, 720, 1215, 1215); the emblem's round button near its top.
     const QRectF confirm = pixels({3600, 720, 1215, 1215});
     EXPECT_TRUE(sameColour(at(picture(pictures::kNameEntryBackground, scale), confirm.center() - QPointF(0, 33), scale),
                            art::kEmblemButton));

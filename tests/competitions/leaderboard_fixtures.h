@@ -2,7 +2,7 @@
 // Checked-in GBK leaderboard files, and a media folder to copy them into.
 #pragma once
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "support/rig.h"
 
 #include <QDir>
@@ -29,9 +29,9 @@ struct MediaRig {
   RecordingSound sound;
   ScriptedWindows windows;
   CuePlayer cue{dir.path(), sound};
-  Form1 form{cue, windows};
+  MainWindow form{cue, windows};
 
-  MediaRig() { form.Form_Load(); }
+  MediaRig() { form.start(); }
   QString path(const QString& file) const { return dir.filePath(file); }
   /// Installs a fixture as one of the leaderboard files.
   bool install(const QString& fixture, const QString& file) {

@@ -30,7 +30,7 @@ QPoint centreOf(const Rect& twips) { return SmallWindow::pixels(twips).center();
 TEST_F(SmallWindows, LeaderboardShowsTheBoardAndClosesOnEnter) {
   test::MediaRig rig;
   ASSERT_TRUE(rig.install("standard.ini", "game1.ini"));
-  rig.form.state.WhichGame = 1;
+  rig.form.state.leaderboard = 1;
   LeaderboardDialog dialog(rig.form, pictures, nullptr);
   EXPECT_EQ(dialog.size(), QSize(340, 369));
   EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
@@ -51,7 +51,7 @@ TEST_F(SmallWindows, LeaderboardShowsTheBoardAndClosesOnEnter) {
 
 TEST_F(SmallWindows, LeaderboardClosesOnItsCrossOnly) {
   test::MediaRig rig;
-  rig.form.state.WhichGame = 3;
+  rig.form.state.leaderboard = 3;
   LeaderboardDialog dialog(rig.form, pictures, nullptr);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -63,7 +63,7 @@ TEST_F(SmallWindows, LeaderboardClosesOnItsCrossOnly) {
 
 TEST_F(SmallWindows, NameEntryShowsTheClockUntilClickedThenTakesAName) {
   test::MediaRig rig;
-  rig.form.state.gameTime = 234;
+  rig.form.state.raceClock = 234;
   NameEntryDialog dialog(rig.form, pictures, nullptr);
   EXPECT_EQ(dialog.size(), QSize(340, 149));
   EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
@@ -85,22 +85,22 @@ TEST_F(SmallWindows, NameEntryShowsTheClockUntilClickedThenTakesAName) {
   QTest::keyClick(box, Qt::Key_Return);
 
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(rig.form.state.xingming, "Tom·Li");
-  EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::Leaderboard});  // once, not twice
+  EXPECT_EQ(rig.form.state.winnerName, "Tom·Li");
+  EXPECT_EQ(rig.windows.opened, std::vector<WindowId>{WindowId::Leaderboard});  // once, not twice
 }
 
 TEST_F(SmallWindows, NameEntryConfirmsOnThePadlockAndRecordsTheBoxWhenClosedOtherwise) {
   for (const bool padlock : {true, false}) {
     test::MediaRig rig;
-    rig.form.state.gameTime = 57;
+    rig.form.state.raceClock = 57;
     NameEntryDialog dialog(rig.form, pictures, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     if (padlock) QTest::mouseClick(&dialog, Qt::LeftButton, {}, centreOf({3600, 720, 1215, 1215}));
     else QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(rig.form.state.xingming, "57");
-    EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::Leaderboard});
+    EXPECT_EQ(rig.form.state.winnerName, "57");
+    EXPECT_EQ(rig.windows.opened, std::vector<WindowId>{WindowId::Leaderboard});
   }
 }
 

@@ -25,34 +25,34 @@ const QString kGame3 = QStringLiteral("game3.ini");
 
 /// While the name entry is open: optionally type a name, then close it as the view would.
 void nameEntryTypes(MediaRig& rig, std::optional<QString> typed) {
-  rig.windows.whileOpen.push_back([&rig, typed](FormId) {
-    NameEntryWindow window = form3::Form_Load(rig.form);
+  rig.windows.whileOpen.push_back([&rig, typed](WindowId) {
+    NameEntryWindow window = name_entry::open(rig.form);
     if (typed) {
-      form3::Text1_Click(window);
+      name_entry::unlockBox(window);
       window.text = *typed;
     }
-    form3::Form_Unload(rig.form, window);
+    name_entry::close(rig.form, window);
   });
 }
 
 /// While the leaderboard is open: remember what it shows.
 void leaderboardShows(MediaRig& rig, LeaderboardWindow& shown) {
-  rig.windows.whileOpen.push_back([&rig, &shown](FormId) { shown = form2::Form_Load(rig.form); });
+  rig.windows.whileOpen.push_back([&rig, &shown](WindowId) { shown = leaderboard_window::open(rig.form); });
 }
 
 TEST(FinishFlow, AQualifyingRaceIsRecordedUnderTheTypedName) {
   MediaRig rig;
   ASSERT_TRUE(rig.install("standard.ini", kGame1));
-  rig.form.state.gameTime = 300;  // 30 seconds: equal to rank 9
+  rig.form.state.raceClock = 300;  // 30 seconds: equal to rank 9
   LeaderboardWindow shown;
   nameEntryTypes(rig, QStringLiteral("Li Ming"));
   leaderboardShows(rig, shown);
 
   finishFlow(rig.form, 1, 30.0);
 
-  EXPECT_TRUE(rig.form.state.gameWin);
-  EXPECT_EQ(rig.form.state.WhichGame, 1);
-  EXPECT_EQ(rig.windows.opened, (std::vector<FormId>{FormId::NameEntry, FormId::Leaderboard}));
+  EXPECT_TRUE(rig.form.state.raceQualified);
+  EXPECT_EQ(rig.form.state.leaderboard, 1);
+  EXPECT_EQ(rig.windows.opened, (std::vector<WindowId>{WindowId::NameEntry, WindowId::Leaderboard}));
   EXPECT_TRUE(rig.windows.messages.isEmpty());
   EXPECT_EQ(shown.title, "列数字游戏排行榜");
   EXPECT_EQ(shown.entries[7], "Li·Ming 用时30秒");
@@ -63,21 +63,21 @@ TEST(FinishFlow, AQualifyingRaceIsRecordedUnderTheTypedName) {
                       u"第9名 芳芳 30秒\r\n\r\n"));
 
   // The next look shows the same name.
-  rig.form.state.gameTime = 0;
-  EXPECT_EQ(form2::Form_Load(rig.form).entries[7], "Li·Ming 用时30秒");
+  rig.form.state.raceClock = 0;
+  EXPECT_EQ(leaderboard_window::open(rig.form).entries[7], "Li·Ming 用时30秒");
 }
 
 TEST(FinishFlow, EnterAtOnceRecordsTheClockDigits) {
   MediaRig rig;
   ASSERT_TRUE(rig.install("standard.ini", kGame1));
-  rig.form.state.gameTime = 234;
+  rig.form.state.raceClock = 234;
   LeaderboardWindow shown;
   nameEntryTypes(rig, std::nullopt);
   leaderboardShows(rig, shown);
 
   finishFlow(rig.form, 1, 23.4);
 
-  EXPECT_EQ(rig.form.state.xingming, "234");
+  EXPECT_EQ(rig.form.state.winnerName, "234");
   EXPECT_EQ(shown.entries[5], "234 用时23.4秒");
   EXPECT_EQ(parseLeaderboard(rig.bytes(kGame1), u"[123]").entries[6], (LeaderboardEntry{"悦悦", "23.50"}));
 }
@@ -86,7 +86,7 @@ TEST(FinishFlow, ASlowRaceOnlyGetsTheMessage) {
   MediaRig rig;
   ASSERT_TRUE(rig.install("standard.ini", kGame1));
   finishFlow(rig.form, 1, 30.1);
-  EXPECT_FALSE(rig.form.state.gameWin);
+  EXPECT_FALSE(rig.form.state.raceQualified);
   EXPECT_TRUE(rig.windows.opened.empty());
   EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，你的成绩没有进入排行榜！"});
   EXPECT_EQ(rig.bytes(kGame1), test::fixtureBytes("standard.ini"));
@@ -95,12 +95,12 @@ TEST(FinishFlow, ASlowRaceOnlyGetsTheMessage) {
 TEST(FinishFlow, ARaceAtClockZeroAsksForANameButRecordsNothing) {
   MediaRig rig;
   ASSERT_TRUE(rig.install("tie_first.ini", kGame3));
-  rig.form.state.gameTime = 0;
+  rig.form.state.raceClock = 0;
   LeaderboardWindow shown;
   nameEntryTypes(rig, QStringLiteral("Tom"));
   leaderboardShows(rig, shown);
   finishFlow(rig.form, 3, 0);
-  EXPECT_EQ(rig.windows.opened, (std::vector<FormId>{FormId::NameEntry, FormId::Leaderboard}));
+  EXPECT_EQ(rig.windows.opened, (std::vector<WindowId>{WindowId::NameEntry, WindowId::Leaderboard}));
   EXPECT_EQ(shown.entries[0], "阳阳 用时40秒");
   EXPECT_EQ(rig.bytes(kGame3), test::fixtureBytes("tie_first.ini"));
 }
@@ -110,9 +110,9 @@ TEST(LeaderboardWindow, LookingLeavesEvenAnOddFileByteForByte) {
     MediaRig rig;
     ASSERT_TRUE(rig.install(QString::fromLatin1(fixture), QStringLiteral("game2.ini")));
     const QFileInfo before(rig.path("game2.ini"));
-    rig.form.state.WhichGame = 2;
-    rig.form.state.gameTime = 0;
-    const LeaderboardWindow shown = form2::Form_Load(rig.form);
+    rig.form.state.leaderboard = 2;
+    rig.form.state.raceClock = 0;
+    const LeaderboardWindow shown = leaderboard_window::open(rig.form);
     EXPECT_EQ(shown.title, "列字母游戏排行榜");
     EXPECT_EQ(rig.bytes("game2.ini"), test::fixtureBytes(QString::fromLatin1(fixture))) << fixture;
     EXPECT_EQ(QFileInfo(rig.path("game2.ini")).lastModified(), before.lastModified());
@@ -121,8 +121,8 @@ TEST(LeaderboardWindow, LookingLeavesEvenAnOddFileByteForByte) {
 
 TEST(LeaderboardWindow, AMissingFileShowsPlaceholdersAndIsNotCreatedByLooking) {
   MediaRig rig;
-  rig.form.state.WhichGame = 3;
-  const LeaderboardWindow shown = form2::Form_Load(rig.form);
+  rig.form.state.leaderboard = 3;
+  const LeaderboardWindow shown = leaderboard_window::open(rig.form);
   EXPECT_EQ(shown.title, "打字母游戏排行榜");
   for (const QString& entry : shown.entries) EXPECT_EQ(entry, "无名 用时9999秒");
   EXPECT_FALSE(QFile::exists(rig.path(kGame3)));
@@ -131,10 +131,10 @@ TEST(LeaderboardWindow, AMissingFileShowsPlaceholdersAndIsNotCreatedByLooking) {
 TEST(LeaderboardWindow, ADamagedFileIsReplacedByAWellFormedOneAtTheNextResult) {
   MediaRig rig;
   ASSERT_TRUE(rig.install("damaged.ini", kGame1));
-  rig.form.state.WhichGame = 1;
-  rig.form.state.gameTime = 1000;  // 100 seconds: beats only the placeholders
-  rig.form.state.xingming = QStringLiteral("小红");
-  form2::Form_Load(rig.form);
+  rig.form.state.leaderboard = 1;
+  rig.form.state.raceClock = 1000;  // 100 seconds: beats only the placeholders
+  rig.form.state.winnerName = QStringLiteral("小红");
+  leaderboard_window::open(rig.form);
   const ParsedLeaderboard written = parseLeaderboard(rig.bytes(kGame1), u"[123]");
   EXPECT_TRUE(written.complete);
   EXPECT_EQ(written.entries[6], (LeaderboardEntry{"芳芳", "30"}));
@@ -158,10 +158,10 @@ TEST_P(FileThatHoldsResults, KeepsThemWhenTheNextResultIsWrittenInGbk) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(GetParam().bytes), GetParam().bytes.size());
   file.close();
-  rig.form.state.WhichGame = 1;
-  rig.form.state.gameTime = 110;
-  rig.form.state.xingming = QStringLiteral("小红");
-  form2::Form_Load(rig.form);
+  rig.form.state.leaderboard = 1;
+  rig.form.state.raceClock = 110;
+  rig.form.state.winnerName = QStringLiteral("小红");
+  leaderboard_window::open(rig.form);
 
   bool gbk = false;
   const QString written = decodeGbk(rig.bytes(kGame1), &gbk);
@@ -183,9 +183,9 @@ TEST(LeaderboardWindow, AFileAbove64MiBIsRefusedAndNeverOverwritten) {
   ASSERT_TRUE(rig.install("standard.ini", kGame1));
   constexpr qint64 kSize = (qint64{64} << 20) + 1;
   ASSERT_TRUE(QFile::resize(rig.path(kGame1), kSize));  // sparse: no 64 MiB written
-  rig.form.state.WhichGame = 1;
-  rig.form.state.gameTime = 110;
-  const LeaderboardWindow shown = form2::Form_Load(rig.form);
+  rig.form.state.leaderboard = 1;
+  rig.form.state.raceClock = 110;
+  const LeaderboardWindow shown = leaderboard_window::open(rig.form);
   EXPECT_EQ(shown.entries[1], "无名 用时9999秒");  // read like an unreadable file
   EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，排行榜没能保存！"});
   EXPECT_EQ(QFileInfo(rig.path(kGame1)).size(), kSize);
@@ -215,13 +215,13 @@ class FileSizeLimit {
 TEST(LeaderboardWindow, AFailedWriteKeepsTheOldFileAndTellsTheChild) {
   MediaRig rig;
   ASSERT_TRUE(rig.install("standard.ini", kGame1));
-  rig.form.state.WhichGame = 1;
-  rig.form.state.gameTime = 100;
-  rig.form.state.xingming = QStringLiteral("Tom");
+  rig.form.state.leaderboard = 1;
+  rig.form.state.raceClock = 100;
+  rig.form.state.winnerName = QStringLiteral("Tom");
   LeaderboardWindow shown;
   {
     FileSizeLimit full(64);
-    shown = form2::Form_Load(rig.form);
+    shown = leaderboard_window::open(rig.form);
   }
   EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，排行榜没能保存！"});
   EXPECT_EQ(rig.bytes(kGame1), test::fixtureBytes("standard.ini"));
@@ -234,10 +234,10 @@ TEST(LeaderboardWindow, AMediaFolderThatIsAFileMakesTheWriteFailGently) {
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
   CuePlayer cue(rig.path("plain"), rig.sound);
-  Form1 form(cue, rig.windows);
-  form.state.WhichGame = 1;
-  form.state.gameTime = 100;
-  const LeaderboardWindow shown = form2::Form_Load(form);
+  MainWindow form(cue, rig.windows);
+  form.state.leaderboard = 1;
+  form.state.raceClock = 100;
+  const LeaderboardWindow shown = leaderboard_window::open(form);
   EXPECT_EQ(shown.entries[0], " 用时10秒");
   EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，排行榜没能保存！"});
 }
@@ -246,9 +246,9 @@ TEST(LeaderboardWindow, AFileThatCannotBeReadIsNeverOverwritten) {
   MediaRig rig;
   ASSERT_TRUE(QDir(rig.dir.path()).mkdir(kGame1));  // there, but not readable as a file
   ASSERT_TRUE(rig.install("standard.ini", kGame1 + QStringLiteral("/keep.ini")));
-  rig.form.state.WhichGame = 1;
-  rig.form.state.gameTime = 100;
-  form2::Form_Load(rig.form);
+  rig.form.state.leaderboard = 1;
+  rig.form.state.raceClock = 100;
+  leaderboard_window::open(rig.form);
   EXPECT_EQ(rig.windows.messages, QStringList{"抱歉，排行榜没能保存！"});
   EXPECT_TRUE(QFileInfo(rig.path(kGame1)).isDir());
   EXPECT_EQ(rig.bytes(kGame1 + QStringLiteral("/keep.ini")), test::fixtureBytes("standard.ini"));
@@ -256,10 +256,10 @@ TEST(LeaderboardWindow, AFileThatCannotBeReadIsNeverOverwritten) {
 
 TEST(LeaderboardWindow, RanksOneToThreeAreRedTheRestBlue) {
   for (int k = 0; k < kRanks; ++k) {
-    EXPECT_EQ(form2::rankColour(k), k < 3 ? (Rgb{255, 0, 0}) : (Rgb{0, 0, 255})) << k;
+    EXPECT_EQ(leaderboard_window::rankColour(k), k < 3 ? (Rgb{255, 0, 0}) : (Rgb{0, 0, 255})) << k;
   }
-  EXPECT_EQ(form2::kRankCaptions[0], "第一名");
-  EXPECT_EQ(form2::kRankCaptions[8], "第九名");
+  EXPECT_EQ(leaderboard_window::kRankCaptions[0], "第一名");
+  EXPECT_EQ(leaderboard_window::kRankCaptions[8], "第九名");
 }
 
 }  // namespace

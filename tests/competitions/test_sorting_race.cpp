@@ -20,9 +20,9 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kShuffled{166, 0, 166};
 constexpr Rgb kSwitched{156, 0, 156};
 
-QStringList tileTexts(const Form1& form) {
+QStringList tileTexts(const MainWindow& form) {
   QStringList texts;
-  for (int i = 0; i < 26; ++i) texts << form.model.at(Label7, i).caption;
+  for (int i = 0; i < 26; ++i) texts << form.model.at(RaceTile, i).caption;
   return texts;
 }
 
@@ -39,16 +39,16 @@ UniformSource seeded(std::uint64_t seed) {
   };
 }
 
-int positionOf(const Form1& form, const QString& text) { return static_cast<int>(tileTexts(form).indexOf(text)); }
+int positionOf(const MainWindow& form, const QString& text) { return static_cast<int>(tileTexts(form).indexOf(text)); }
 
 // --- set switches ---------------------------------------------------------------------------
 
 struct SwitchCase {
   const char* name;
   TileSet from;
-  bool left;  // Image13, else Image14
+  bool left;  // SetLeftArrow, else SetRightArrow
   TileSet to;
-  int whichGame;
+  int leaderboard;
 };
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
@@ -57,28 +57,28 @@ class SetSwitch : public testing::TestWithParam<SwitchCase> {};
 TEST_P(SetSwitch, LaysTheNextSetOutInOrderAndStopsTheClock) {
   const SwitchCase& c = GetParam();
   test::Rig rig;
-  Form1& form = rig.form;
-  for (int p = 0; p < 26; ++p) form.model.at(Label7, p).caption = itemText(c.from, 26 - p);  // a mixed board
-  form.model.at(Label7, 0).caption = itemText(c.from, 1);
-  form.timers.setEnabled(TimerId::Timer1, true);
-  form.state.gameTime = 57;
-  form.state.SortProgress = 9;
-  form.model.at(Label9).caption = QStringLiteral("5.7秒");
+  MainWindow& form = rig.form;
+  for (int p = 0; p < 26; ++p) form.model.at(RaceTile, p).caption = itemText(c.from, 26 - p);  // a mixed board
+  form.model.at(RaceTile, 0).caption = itemText(c.from, 1);
+  form.timers.setEnabled(TimerId::RaceClock, true);
+  form.state.raceClock = 57;
+  form.state.sortProgress = 9;
+  form.model.at(SortingClockDisplay).caption = QStringLiteral("5.7秒");
 
-  c.left ? Image13_Click(form) : Image14_Click(form);
+  c.left ? switchSetLeft(form) : switchSetRight(form);
 
   EXPECT_EQ(tileTexts(form), itemsInOrder(c.to));
   for (int p = 0; p < 26; ++p) {
-    const Element& tile = form.model.at(Label7, p);
+    const Element& tile = form.model.at(RaceTile, p);
     EXPECT_TRUE(tile.visible);
     EXPECT_EQ(tile.foreColor, kSwitched);
     EXPECT_EQ(tile.font.points, 30);
   }
-  EXPECT_EQ(form.state.WhichGame, c.whichGame);
-  EXPECT_EQ(form.state.SortProgress, 0);
-  EXPECT_EQ(form.state.gameTime, 0);
-  EXPECT_FALSE(form.timers.enabled(TimerId::Timer1));
-  EXPECT_TRUE(form.model.at(Label9).caption.isEmpty());
+  EXPECT_EQ(form.state.leaderboard, c.leaderboard);
+  EXPECT_EQ(form.state.sortProgress, 0);
+  EXPECT_EQ(form.state.raceClock, 0);
+  EXPECT_FALSE(form.timers.enabled(TimerId::RaceClock));
+  EXPECT_TRUE(form.model.at(SortingClockDisplay).caption.isEmpty());
   EXPECT_TRUE(rig.takeCues().isEmpty());
 }
 
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SortingBoard, SetInPlayIsToldByTheFirstTile) {
   test::Rig rig;
   EXPECT_EQ(setInPlay(rig.form), TileSet::Numbers);  // the design captions "1" to "26"
-  rig.form.model.at(Label7, 0).caption = QStringLiteral("Q");
+  rig.form.model.at(RaceTile, 0).caption = QStringLiteral("Q");
   EXPECT_EQ(setInPlay(rig.form), TileSet::Capitals);
-  rig.form.model.at(Label7, 0).caption = QStringLiteral("q");
+  rig.form.model.at(RaceTile, 0).caption = QStringLiteral("q");
   EXPECT_EQ(setInPlay(rig.form), TileSet::Smalls);
-  rig.form.model.at(Label7, 0).caption = QStringLiteral("?");  // code 63 still counts as numbers
+  rig.form.model.at(RaceTile, 0).caption = QStringLiteral("?");  // code 63 still counts as numbers
   EXPECT_EQ(setInPlay(rig.form), TileSet::Numbers);
 }
 
@@ -108,13 +108,13 @@ TEST(SortingBoard, SetInPlayIsToldByTheFirstTile) {
 TEST(Deal, EveryItemLandsOnExactlyOneTileAndTheRaceStarts) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     test::Rig rig;
-    Form1& form = rig.form;
+    MainWindow& form = rig.form;
     const TileSet set = seed % 3 == 0 ? TileSet::Numbers : seed % 3 == 1 ? TileSet::Capitals : TileSet::Smalls;
-    form.model.at(Label7, 0).caption = itemText(set, 1);
-    form.state.gameTime = 44;
-    form.state.SortProgress = 12;
+    form.model.at(RaceTile, 0).caption = itemText(set, 1);
+    form.state.raceClock = 44;
+    form.state.sortProgress = 12;
 
-    Image12_Click(form, seeded(seed));
+    shuffleAndStart(form, seeded(seed));
 
     QStringList texts = tileTexts(form);
     texts.sort();
@@ -122,15 +122,15 @@ TEST(Deal, EveryItemLandsOnExactlyOneTileAndTheRaceStarts) {
     expected.sort();
     ASSERT_EQ(texts, expected) << "seed " << seed;
     for (int p = 0; p < 26; ++p) {
-      const Element& tile = form.model.at(Label7, p);
+      const Element& tile = form.model.at(RaceTile, p);
       ASSERT_TRUE(tile.visible);
       ASSERT_EQ(tile.foreColor, kShuffled);
       ASSERT_EQ(tile.font.points, 30);
     }
-    EXPECT_EQ(form.state.SortProgress, 0);
-    EXPECT_EQ(form.state.gameTime, 0);
-    EXPECT_EQ(form.state.WhichGame, set == TileSet::Numbers ? 1 : 2);
-    EXPECT_TRUE(form.timers.enabled(TimerId::Timer1));
+    EXPECT_EQ(form.state.sortProgress, 0);
+    EXPECT_EQ(form.state.raceClock, 0);
+    EXPECT_EQ(form.state.leaderboard, set == TileSet::Numbers ? 1 : 2);
+    EXPECT_TRUE(form.timers.enabled(TimerId::RaceClock));
     // Sound names are matched without regard to case: the first letter cue is the capital.
     EXPECT_EQ(rig.takeCues(), QStringList{set == TileSet::Numbers ? "/Numbers/Han_1.wav" : "/Alphabets/Basic_A.wav"});
   }
@@ -138,7 +138,7 @@ TEST(Deal, EveryItemLandsOnExactlyOneTileAndTheRaceStarts) {
 
 TEST(Deal, FinishesAtOnceEvenFromAStuckSource) {
   test::Rig rig;
-  Image12_Click(rig.form, [] { return 0.0; });  // draws item 1 for ever
+  shuffleAndStart(rig.form, [] { return 0.0; });  // draws item 1 for ever
   QStringList texts = tileTexts(rig.form);
   texts.sort();
   QStringList expected = itemsInOrder(TileSet::Numbers);
@@ -149,7 +149,7 @@ TEST(Deal, FinishesAtOnceEvenFromAStuckSource) {
 TEST(Deal, TheClockSeededSourceDealsAPermutationToo) {
   for (int round = 0; round < 50; ++round) {
     test::Rig rig;
-    Image12_Click(rig.form);
+    shuffleAndStart(rig.form);
     const QStringList texts = tileTexts(rig.form);
     EXPECT_EQ(std::set<QString>(texts.begin(), texts.end()).size(), 26u);
   }
@@ -185,9 +185,9 @@ TEST(Deal, ItemsOneAndTwentySixAreDrawnHalfAsOftenAsTheOthers) {
 /// A board dealt from seed 7 (the number set), with the cue of item 1 already taken.
 struct DealtBoard : testing::Test {
   test::Rig rig;
-  Form1& form = rig.form;
+  MainWindow& form = rig.form;
   void SetUp() override {
-    Image12_Click(form, seeded(7));
+    shuffleAndStart(form, seeded(7));
     rig.takeCues();
   }
   struct Snapshot {
@@ -198,20 +198,20 @@ struct DealtBoard : testing::Test {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
   };
   Snapshot snapshot() const {
-    Snapshot s{tileTexts(form), {}, form.state.SortProgress, form.timers.enabled(TimerId::Timer4)};
-    for (int i = 0; i < 26; ++i) s.colours.push_back(form.model.at(Label7, i).foreColor);
+    Snapshot s{tileTexts(form), {}, form.state.sortProgress, form.timers.enabled(TimerId::TargetCue)};
+    for (int i = 0; i < 26; ++i) s.colours.push_back(form.model.at(RaceTile, i).foreColor);
     return s;
   }
 };
 
 TEST_F(DealtBoard, AWrongTileChangesNothing) {
-  form.state.gameTime = 31;
+  form.state.raceClock = 31;
   const Snapshot before = snapshot();
   for (int i = 0; i < 26; ++i)
-    if (form.model.at(Label7, i).caption != QStringLiteral("1")) Label7_Click(form, static_cast<std::int16_t>(i));
+    if (form.model.at(RaceTile, i).caption != QStringLiteral("1")) placeTile(form, static_cast<std::int16_t>(i));
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(form.state.gameTime, 31);
-  EXPECT_TRUE(form.timers.enabled(TimerId::Timer1));
+  EXPECT_EQ(form.state.raceClock, 31);
+  EXPECT_TRUE(form.timers.enabled(TimerId::RaceClock));
   EXPECT_TRUE(rig.takeCues().isEmpty());
   EXPECT_TRUE(rig.windows.opened.empty());
 }
@@ -219,63 +219,63 @@ TEST_F(DealtBoard, AWrongTileChangesNothing) {
 TEST_F(DealtBoard, ARightTileSwapsIntoItsPlaceAndTurnsBlue) {
   const int at = positionOf(form, QStringLiteral("1"));
   ASSERT_NE(at, 0) << "seed 7 must not deal item 1 onto its place";
-  const QString displaced = form.model.at(Label7, 0).caption;
+  const QString displaced = form.model.at(RaceTile, 0).caption;
 
-  Label7_Click(form, static_cast<std::int16_t>(at));
+  placeTile(form, static_cast<std::int16_t>(at));
 
-  EXPECT_EQ(form.model.at(Label7, 0).caption, "1");
-  EXPECT_EQ(form.model.at(Label7, 0).foreColor, kBlue);
-  EXPECT_EQ(form.model.at(Label7, at).caption, displaced);
-  EXPECT_EQ(form.model.at(Label7, at).foreColor, kShuffled);
-  EXPECT_EQ(form.state.SortProgress, 1);
-  EXPECT_TRUE(form.timers.enabled(TimerId::Timer4));
+  EXPECT_EQ(form.model.at(RaceTile, 0).caption, "1");
+  EXPECT_EQ(form.model.at(RaceTile, 0).foreColor, kBlue);
+  EXPECT_EQ(form.model.at(RaceTile, at).caption, displaced);
+  EXPECT_EQ(form.model.at(RaceTile, at).foreColor, kShuffled);
+  EXPECT_EQ(form.state.sortProgress, 1);
+  EXPECT_TRUE(form.timers.enabled(TimerId::TargetCue));
   EXPECT_TRUE(rig.takeCues().isEmpty()) << "the cue waits for the cue timer";
 }
 
 TEST(SortingBoard, ATargetAlreadyInItsPlaceOnlyTurnsBlue) {
   test::Rig rig;
-  Image14_Click(rig.form);  // numbers → small letters, in order
+  switchSetRight(rig.form);  // numbers → small letters, in order
   const QStringList before = tileTexts(rig.form);
-  Label7_Click(rig.form, 0);
+  placeTile(rig.form, 0);
   EXPECT_EQ(tileTexts(rig.form), before);
-  EXPECT_EQ(rig.form.model.at(Label7, 0).foreColor, kBlue);
-  EXPECT_EQ(rig.form.model.at(Label7, 1).foreColor, kSwitched);
-  EXPECT_EQ(rig.form.state.SortProgress, 1);
+  EXPECT_EQ(rig.form.model.at(RaceTile, 0).foreColor, kBlue);
+  EXPECT_EQ(rig.form.model.at(RaceTile, 1).foreColor, kSwitched);
+  EXPECT_EQ(rig.form.state.sortProgress, 1);
 }
 
 TEST(SortingBoard, TextsAreComparedWithTheirCase) {
   test::Rig rig;
-  Image13_Click(rig.form);  // capitals, in order
-  rig.form.model.at(Label7, 5).caption = QStringLiteral("b");
-  Label7_Click(rig.form, 5);  // item 1 is "1", "a" or "A"
-  EXPECT_EQ(rig.form.state.SortProgress, 0);
-  Label7_Click(rig.form, 0);
-  Label7_Click(rig.form, 5);  // item 2 as a small letter is right too
-  EXPECT_EQ(rig.form.state.SortProgress, 2);
-  EXPECT_EQ(rig.form.model.at(Label7, 1).caption, "b");
-  EXPECT_EQ(rig.form.model.at(Label7, 5).caption, "B");
+  switchSetLeft(rig.form);  // capitals, in order
+  rig.form.model.at(RaceTile, 5).caption = QStringLiteral("b");
+  placeTile(rig.form, 5);  // item 1 is "1", "a" or "A"
+  EXPECT_EQ(rig.form.state.sortProgress, 0);
+  placeTile(rig.form, 0);
+  placeTile(rig.form, 5);  // item 2 as a small letter is right too
+  EXPECT_EQ(rig.form.state.sortProgress, 2);
+  EXPECT_EQ(rig.form.model.at(RaceTile, 1).caption, "b");
+  EXPECT_EQ(rig.form.model.at(RaceTile, 5).caption, "B");
 }
 
 TEST_F(DealtBoard, TwoRightClicksWithinOneTickGiveOneCueForTheThenCurrentTarget) {
-  Label7_Click(form, static_cast<std::int16_t>(positionOf(form, QStringLiteral("1"))));
-  Label7_Click(form, static_cast<std::int16_t>(positionOf(form, QStringLiteral("2"))));
-  ASSERT_EQ(form.state.SortProgress, 2);
-  rig.form.tick(TimerId::Timer4);
+  placeTile(form, static_cast<std::int16_t>(positionOf(form, QStringLiteral("1"))));
+  placeTile(form, static_cast<std::int16_t>(positionOf(form, QStringLiteral("2"))));
+  ASSERT_EQ(form.state.sortProgress, 2);
+  rig.form.tick(TimerId::TargetCue);
   EXPECT_EQ(rig.takeCues(), QStringList{"/Numbers/Han_3.wav"});
-  EXPECT_FALSE(form.timers.enabled(TimerId::Timer4));
+  EXPECT_FALSE(form.timers.enabled(TimerId::TargetCue));
 }
 
 TEST(SortingBoard, LetterCuesUseTheSmallLetterWhateverTheVoiceOptions) {
   test::Rig rig;
-  rig.form.state.Option2_Abc = 3;
-  rig.form.state.Option1_Number = 1;
-  Image13_Click(rig.form);  // capitals in order
-  Label7_Click(rig.form, 0);
-  rig.form.tick(TimerId::Timer4);
+  rig.form.state.letterVoice = 3;
+  rig.form.state.numberVoice = 1;
+  switchSetLeft(rig.form);  // capitals in order
+  placeTile(rig.form, 0);
+  rig.form.tick(TimerId::TargetCue);
   EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_b.wav"});
-  Image14_Click(rig.form);  // capitals → numbers
-  Label7_Click(rig.form, 0);
-  rig.form.tick(TimerId::Timer4);
+  switchSetRight(rig.form);  // capitals → numbers
+  placeTile(rig.form, 0);
+  rig.form.tick(TimerId::TargetCue);
   EXPECT_EQ(rig.takeCues(), QStringList{"/Numbers/Han_2.wav"});
 }
 
@@ -293,10 +293,10 @@ class SortingClock : public testing::TestWithParam<ClockCase> {};
 TEST_P(SortingClock, AdvancesOneTenthAndShowsSeconds) {
   const ClockCase& c = GetParam();
   test::Rig rig;
-  rig.form.state.gameTime = c.before;
-  rig.form.tick(TimerId::Timer1);
-  EXPECT_EQ(rig.form.state.gameTime, c.after);
-  EXPECT_EQ(rig.form.model.at(Label9).caption, QString::fromUtf8(c.shown));
+  rig.form.state.raceClock = c.before;
+  rig.form.tick(TimerId::RaceClock);
+  EXPECT_EQ(rig.form.state.raceClock, c.after);
+  EXPECT_EQ(rig.form.model.at(SortingClockDisplay).caption, QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, SortingClock,
@@ -307,39 +307,39 @@ INSTANTIATE_TEST_SUITE_P(Ticks, SortingClock,
 // --- leaderboard button, presses in paint mode ----------------------------------------------
 
 TEST_F(DealtBoard, TheLeaderboardButtonTakesTheClockButLeavesTheTiles) {
-  form.state.gameTime = 87;
-  form.model.at(Label9).caption = QStringLiteral("8.7秒");
+  form.state.raceClock = 87;
+  form.model.at(SortingClockDisplay).caption = QStringLiteral("8.7秒");
   const QStringList texts = tileTexts(form);
-  Image15_Click(form);
-  EXPECT_FALSE(form.timers.enabled(TimerId::Timer1));
-  EXPECT_TRUE(form.model.at(Label9).caption.isEmpty());
-  EXPECT_EQ(form.state.gameTime, 0);
-  EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::Leaderboard});
+  showRaceLeaderboard(form);
+  EXPECT_FALSE(form.timers.enabled(TimerId::RaceClock));
+  EXPECT_TRUE(form.model.at(SortingClockDisplay).caption.isEmpty());
+  EXPECT_EQ(form.state.raceClock, 0);
+  EXPECT_EQ(rig.windows.opened, std::vector<WindowId>{WindowId::Leaderboard});
   EXPECT_EQ(tileTexts(form), texts);
-  Label7_Click(form, static_cast<std::int16_t>(positionOf(form, QStringLiteral("1"))));
-  EXPECT_EQ(form.state.SortProgress, 1) << "tiles can still be placed";
+  placeTile(form, static_cast<std::int16_t>(positionOf(form, QStringLiteral("1"))));
+  EXPECT_EQ(form.state.sortProgress, 1) << "tiles can still be placed";
 }
 
 TEST_F(DealtBoard, ALeftPressInPaintModeColoursTheTileAndTheClickStillPlacesIt) {
   form.state.paintMode = true;
-  form.state.PenColor = 0x00FF8000;  // blue 255, green 128, red 0
+  form.state.penColour = 0x00FF8000;  // blue 255, green 128, red 0
   const int at = positionOf(form, QStringLiteral("1"));
-  form.mouseDown({Label7, static_cast<std::int16_t>(at)}, MouseButton::Left, 10, 10);
-  EXPECT_EQ(form.model.at(Label7, at).foreColor, (Rgb{0, 128, 255}));
-  form.click({Label7, static_cast<std::int16_t>(at)});
-  EXPECT_EQ(form.model.at(Label7, 0).foreColor, kBlue);
-  EXPECT_EQ(form.model.at(Label7, at).foreColor, (Rgb{0, 128, 255}));
+  form.mouseDown({RaceTile, static_cast<std::int16_t>(at)}, MouseButton::Left, 10, 10);
+  EXPECT_EQ(form.model.at(RaceTile, at).foreColor, (Rgb{0, 128, 255}));
+  form.click({RaceTile, static_cast<std::int16_t>(at)});
+  EXPECT_EQ(form.model.at(RaceTile, 0).foreColor, kBlue);
+  EXPECT_EQ(form.model.at(RaceTile, at).foreColor, (Rgb{0, 128, 255}));
   EXPECT_TRUE(form.state.paintMode);
 }
 
 TEST_F(DealtBoard, AnotherButtonEndsPaintModeWithoutColouring) {
   form.state.paintMode = true;
-  form.state.PenColor = 0x000000FF;
-  form.mouseDown({Label7, 5}, MouseButton::Right, 10, 10);
+  form.state.penColour = 0x000000FF;
+  form.mouseDown({RaceTile, 5}, MouseButton::Right, 10, 10);
   EXPECT_FALSE(form.state.paintMode);
-  EXPECT_EQ(form.model.at(Label7, 5).foreColor, kShuffled);
-  form.mouseDown({Label7, 5}, MouseButton::Left, 10, 10);  // paint mode is off now
-  EXPECT_EQ(form.model.at(Label7, 5).foreColor, kShuffled);
+  EXPECT_EQ(form.model.at(RaceTile, 5).foreColor, kShuffled);
+  form.mouseDown({RaceTile, 5}, MouseButton::Left, 10, 10);  // paint mode is off now
+  EXPECT_EQ(form.model.at(RaceTile, 5).foreColor, kShuffled);
 }
 
 // --- the end of a race ----------------------------------------------------------------------
@@ -352,11 +352,11 @@ void installBoard(const test::MediaRig& rig, int number) {
 }
 
 /// Clicks every target in turn, wherever it stands.
-void placeAll(Form1& form, TileSet set) {
+void placeAll(MainWindow& form, TileSet set) {
   for (int k = 1; k <= 26; ++k) {
     const int at = positionOf(form, itemText(set, k));
     ASSERT_GE(at, 0) << "item " << k;
-    Label7_Click(form, static_cast<std::int16_t>(at));
+    placeTile(form, static_cast<std::int16_t>(at));
   }
 }
 
@@ -375,18 +375,18 @@ TEST_P(TimedFinish, OffersTheRaceTimeToItsLeaderboard) {
   const FinishCase& c = GetParam();
   test::MediaRig rig;
   installBoard(rig, c.leaderboard);
-  rig.form.model.at(Label7, 0).caption = itemText(c.set, 1);
-  Image12_Click(rig.form, seeded(11));
-  rig.form.state.gameTime = c.clock;
+  rig.form.model.at(RaceTile, 0).caption = itemText(c.set, 1);
+  shuffleAndStart(rig.form, seeded(11));
+  rig.form.state.raceClock = c.clock;
   placeAll(rig.form, c.set);
 
-  EXPECT_EQ(rig.form.state.SortProgress, 26);
-  EXPECT_FALSE(rig.form.timers.enabled(TimerId::Timer1));
-  EXPECT_EQ(rig.form.state.WhichGame, c.leaderboard);
-  EXPECT_EQ(rig.form.state.gameWin, c.qualifies);
-  EXPECT_EQ(rig.form.state.gameTime, c.clock) << "the name entry shows the raw clock";
+  EXPECT_EQ(rig.form.state.sortProgress, 26);
+  EXPECT_FALSE(rig.form.timers.enabled(TimerId::RaceClock));
+  EXPECT_EQ(rig.form.state.leaderboard, c.leaderboard);
+  EXPECT_EQ(rig.form.state.raceQualified, c.qualifies);
+  EXPECT_EQ(rig.form.state.raceClock, c.clock) << "the name entry shows the raw clock";
   if (c.qualifies) {
-    EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::NameEntry});
+    EXPECT_EQ(rig.windows.opened, std::vector<WindowId>{WindowId::NameEntry});
     EXPECT_TRUE(rig.windows.messages.isEmpty());
   } else {
     EXPECT_TRUE(rig.windows.opened.empty());
@@ -394,7 +394,7 @@ TEST_P(TimedFinish, OffersTheRaceTimeToItsLeaderboard) {
   }
   // After the 26th item every click changes nothing.
   const QStringList texts = tileTexts(rig.form);
-  for (int i = 0; i < 26; ++i) Label7_Click(rig.form, static_cast<std::int16_t>(i));
+  for (int i = 0; i < 26; ++i) placeTile(rig.form, static_cast<std::int16_t>(i));
   EXPECT_EQ(tileTexts(rig.form), texts);
   EXPECT_EQ(rig.windows.opened.size() + static_cast<std::size_t>(rig.windows.messages.size()), 1u);
 }
@@ -410,10 +410,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UntimedFinish, ABoardSortedWithoutAShuffleAsksForNoName) {
   test::MediaRig rig;
   installBoard(rig, 2);
-  Image13_Click(rig.form);  // capitals, in order, clock stopped at 0
+  switchSetLeft(rig.form);  // capitals, in order, clock stopped at 0
   placeAll(rig.form, TileSet::Capitals);
-  EXPECT_EQ(rig.form.state.SortProgress, 26);
-  for (int i = 0; i < 26; ++i) EXPECT_EQ(rig.form.model.at(Label7, i).foreColor, kBlue);
+  EXPECT_EQ(rig.form.state.sortProgress, 26);
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(rig.form.model.at(RaceTile, i).foreColor, kBlue);
   EXPECT_TRUE(rig.windows.opened.empty());
   ASSERT_EQ(rig.windows.messages.size(), 1);
   EXPECT_TRUE(rig.windows.messages.front().contains(QStringLiteral("没有计时")));
@@ -423,14 +423,14 @@ TEST(UntimedFinish, ARaceWhoseClockWasTakenAsksForNoName) {
   for (const bool typingRaceInBetween : {false, true}) {
     test::MediaRig rig;
     installBoard(rig, 1);
-    Image12_Click(rig.form, seeded(5));
+    shuffleAndStart(rig.form, seeded(5));
     if (typingRaceInBetween) {
       // A typing race stops the sorting clock and leaves its own seconds in the shared clock.
-      rig.form.timers.setEnabled(TimerId::Timer1, false);
-      rig.form.state.gameTime = 37;
+      rig.form.timers.setEnabled(TimerId::RaceClock, false);
+      rig.form.state.raceClock = 37;
     } else {
-      rig.form.state.gameTime = 150;
-      Image15_Click(rig.form);
+      rig.form.state.raceClock = 150;
+      showRaceLeaderboard(rig.form);
       rig.windows.opened.clear();
     }
     placeAll(rig.form, TileSet::Numbers);

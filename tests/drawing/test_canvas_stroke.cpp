@@ -4,7 +4,7 @@
 #include "support/rig.h"
 
 #include "app/canvas_widget.h"
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/toolbar.h"
 
@@ -38,7 +38,7 @@ class CanvasStroke : public test::WidgetTest {
   }
   /// A press on a flower of the window's palette, at the centre of its hit rectangle.
   void pressFlower(int index, Qt::MouseButton button) {
-    const Rect& r = rig_.form.model.at(Image8, index).rect;
+    const Rect& r = rig_.form.model.at(PaletteFlower, index).rect;
     const QPoint centre((r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15);
     QTest::mousePress(&view_, button, {}, centre);
     QTest::mouseRelease(&view_, button, {}, centre);
@@ -55,14 +55,14 @@ class CanvasStroke : public test::WidgetTest {
 
   test::Rig rig_;
   PictureStore pictures_;
-  Form1View view_{rig_.form, pictures_};
+  MainWindowView view_{rig_.form, pictures_};
 };
 
 TEST_F(CanvasStroke, DrawsInThePenColourOnlyAlongTheStroke) {
   pressFlower(17, Qt::RightButton);
-  EXPECT_EQ(rig_.form.state.PenColor, 0xFF00FFu);
+  EXPECT_EQ(rig_.form.state.penColour, 0xFF00FFu);
   EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);  // the paint pointer, everywhere
-  rig_.form.state.Draw_width = 15;
+  rig_.form.state.penWidth = 15;
 
   const QImage before = shot();
   for (QPoint p : {QPoint(120, 80), QPoint(120, 86), QPoint(120, 100), QPoint(30, 80), QPoint(230, 80)})
@@ -98,7 +98,7 @@ TEST_F(CanvasStroke, StrokeGoesOnOutsideTheCanvasClippedAndEndsWhereverReleased)
   const QImage after = shot();
   EXPECT_EQ(after.size(), QSize(260, 175));
   EXPECT_EQ(after.pixelColor(255, 100), blue);
-  EXPECT_FALSE(rig_.form.state.IsDrawing);
+  EXPECT_FALSE(rig_.form.state.stroking);
 }
 
 TEST_F(CanvasStroke, RightPressDrawsAndEndsPaintMode) {
@@ -130,7 +130,7 @@ TEST_F(CanvasStroke, ANewPictureWipesTheStrokes) {
   stroke({40, 80}, {200, 80});
   ASSERT_EQ(shot().pixelColor(120, 80), kMagenta);
 
-  toolbar::Image23_Click(rig_.form, 0);  // the number screen: the canvas shows the card of 1
+  toolbar::pressToolbarButton(rig_.form, 0);  // the number screen: the canvas shows the card of 1
   view_.sync();
   EXPECT_NE(shot().pixelColor(120, 80), kMagenta);
 }
@@ -152,7 +152,7 @@ TEST_F(CanvasStroke, EveryWidthShowsThePenColourAndNoBlend) {
   for (int width = 1; width <= 15; ++width) {
     for (const Direction& d : directions) {
       SCOPED_TRACE(testing::Message() << d.name << " width " << width);
-      ++rig_.form.model.at(Picture1).pictureSerial;  // a fresh canvas
+      ++rig_.form.model.at(Canvas).pictureSerial;  // a fresh canvas
       view_.sync();
       canvas()->drawSegment(d.from, d.to, width, kMagenta);
       const QImage after = shot();

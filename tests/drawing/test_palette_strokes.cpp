@@ -13,7 +13,7 @@ namespace kids {
 namespace {
 
 using test::Segment;
-constexpr ElementId kCanvas{Picture1, 0};
+constexpr ElementId kCanvas{Canvas, 0};
 
 /// A main window core whose strokes are recorded.
 struct DrawRig : test::Rig {
@@ -38,10 +38,10 @@ TEST(Palette, EveryButtonPicksTheTagsColourAndTurnsPaintModeOn) {
   for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
     for (const FlowerCase& c : cases) {
       DrawRig rig;
-      rig.form.mouseDown({Image8, static_cast<std::int16_t>(c.index)}, button, 10, 10);
+      rig.form.mouseDown({PaletteFlower, static_cast<std::int16_t>(c.index)}, button, 10, 10);
       const std::uint32_t expected = c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
-      EXPECT_EQ(rig.form.state.PenColor, expected) << "flower " << c.index;
-      EXPECT_EQ(drawing::toRgb(rig.form.state.PenColor), c.rgb) << "flower " << c.index;
+      EXPECT_EQ(rig.form.state.penColour, expected) << "flower " << c.index;
+      EXPECT_EQ(drawing::toRgb(rig.form.state.penColour), c.rgb) << "flower " << c.index;
       EXPECT_TRUE(drawing::paintModeOn(rig.form));
       EXPECT_TRUE(rig.takeCues().isEmpty());
     }
@@ -50,7 +50,7 @@ TEST(Palette, EveryButtonPicksTheTagsColourAndTurnsPaintModeOn) {
 
 TEST(Palette, EveryFlowerShowsTheSwatchPointer) {
   test::Rig rig;
-  for (int i = 0; i < 35; ++i) EXPECT_EQ(rig.form.model.at(Image8, i).pointer, Pointer::Swatch);
+  for (int i = 0; i < 35; ++i) EXPECT_EQ(rig.form.model.at(PaletteFlower, i).pointer, Pointer::Swatch);
 }
 
 TEST(Strokes, NearestTwipTakesHalvesToTheEvenNeighbour) {
@@ -64,14 +64,14 @@ TEST(Strokes, SegmentsChainFromTheLastMovementInThePenOfTheMoment) {
   DrawRig rig;
   rig.move(MouseButton::None, 100.4, 200.6);  // hovering: remembered, not drawn
   EXPECT_TRUE(rig.surface.segments.empty());
-  EXPECT_EQ(rig.form.state.LastX, 100);
-  EXPECT_EQ(rig.form.state.LastY, 201);
+  EXPECT_EQ(rig.form.state.lastX, 100);
+  EXPECT_EQ(rig.form.state.lastY, 201);
 
   rig.press(MouseButton::Left, 150, 250);  // the press point is not used
-  EXPECT_TRUE(rig.form.state.IsDrawing);
+  EXPECT_TRUE(rig.form.state.stroking);
   rig.move(MouseButton::Left, 300, 400);
-  rig.form.state.Draw_width = 3;
-  rig.form.mouseDown({Image8, 17}, MouseButton::Left, 0, 0);  // magenta, mid-stroke
+  rig.form.state.penWidth = 3;
+  rig.form.mouseDown({PaletteFlower, 17}, MouseButton::Left, 0, 0);  // magenta, mid-stroke
   rig.move(MouseButton::Left, 310.5, 402.5);
   rig.move(MouseButton::Left, 311.5, 403.5);
   rig.release(MouseButton::Left, 311.5, 403.5);
@@ -84,8 +84,8 @@ TEST(Strokes, SegmentsChainFromTheLastMovementInThePenOfTheMoment) {
       {310, 402, 311.5, 403.5, 3, magenta},
   };
   EXPECT_EQ(rig.surface.segments, expected);
-  EXPECT_FALSE(rig.form.state.IsDrawing);
-  EXPECT_EQ(rig.form.state.LastX, 500);
+  EXPECT_FALSE(rig.form.state.stroking);
+  EXPECT_EQ(rig.form.state.lastX, 500);
 }
 
 TEST(Strokes, PressAndReleaseInPlaceLeaveNoMark) {
@@ -98,7 +98,7 @@ TEST(Strokes, PressAndReleaseInPlaceLeaveNoMark) {
 
 TEST(Strokes, ShortMovementLeavesADotAsWideAsThePen) {
   DrawRig rig;
-  rig.form.state.Draw_width = 15;
+  rig.form.state.penWidth = 15;
   rig.move(MouseButton::None, 45, 45);
   rig.press(MouseButton::Left, 45, 45);
   rig.move(MouseButton::Left, 45.2, 45.2);
@@ -109,7 +109,7 @@ TEST(Strokes, ShortMovementLeavesADotAsWideAsThePen) {
 TEST(Strokes, NonLeftPressEndsPaintModeAndStillDraws) {
   for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
     DrawRig rig;
-    rig.form.mouseDown({Image8, 9}, MouseButton::Left, 0, 0);
+    rig.form.mouseDown({PaletteFlower, 9}, MouseButton::Left, 0, 0);
     ASSERT_TRUE(drawing::paintModeOn(rig.form));
     rig.press(button, 0, 0);
     EXPECT_FALSE(drawing::paintModeOn(rig.form));
@@ -117,7 +117,7 @@ TEST(Strokes, NonLeftPressEndsPaintModeAndStillDraws) {
     ASSERT_EQ(rig.surface.segments.size(), 1u);
     EXPECT_EQ(rig.surface.segments[0].colour, (Rgb{0, 0, 255}));
     rig.release(button, 60, 75);
-    EXPECT_FALSE(rig.form.state.IsDrawing);
+    EXPECT_FALSE(rig.form.state.stroking);
   }
 }
 
@@ -125,7 +125,7 @@ TEST(Strokes, LeftPressKeepsPaintModeAndOnlyThePaletteTurnsItOn) {
   DrawRig rig;
   rig.press(MouseButton::Left, 0, 0);
   EXPECT_FALSE(drawing::paintModeOn(rig.form));
-  rig.form.mouseDown({Image8, 3}, MouseButton::Right, 0, 0);
+  rig.form.mouseDown({PaletteFlower, 3}, MouseButton::Right, 0, 0);
   rig.press(MouseButton::Left, 0, 0);
   EXPECT_TRUE(drawing::paintModeOn(rig.form));
   drawing::endPaintMode(rig.form);
@@ -136,8 +136,8 @@ TEST(Strokes, WithoutASurfaceTheStateStillFollowsThePointer) {
   test::Rig rig;
   rig.form.mouseDown(kCanvas, MouseButton::Left, 0, 0);
   rig.form.mouseMove(kCanvas, MouseButton::Left, 20.5, 21.5);
-  EXPECT_EQ(rig.form.state.LastX, 20);
-  EXPECT_EQ(rig.form.state.LastY, 22);
+  EXPECT_EQ(rig.form.state.lastX, 20);
+  EXPECT_EQ(rig.form.state.lastY, 22);
 }
 
 }  // namespace

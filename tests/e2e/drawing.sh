@@ -11,7 +11,7 @@ for x in 100 160 220; do
   ! e2e_pixel_is "$x" "$y" "$blue" || e2e_fail "the card is blue at $x,$y before any stroke"
 done
 
-e2e_click 24 432                             # Image8(9), "000000255"
+e2e_click 24 432                             # PaletteFlower(9), "000000255"
 e2e_move 100 "$y"
 xdotool mousedown 1
 for x in $(seq 105 5 220); do e2e_move "$x" "$y"; done

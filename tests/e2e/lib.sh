@@ -291,7 +291,7 @@ e2e_keys_main() {
   e2e_keys "$@"
 }
 
-# Toolbar buttons by their index in the catalogue (pixel centres of Image23(i)).
+# Toolbar buttons by their index in the catalogue (pixel centres of ToolbarButton(i)).
 declare -A E2E_TOOLBAR_X=([0]=431 [1]=471 [2]=511 [3]=551 [4]=391 [5]=351)
 e2e_toolbar() { e2e_click "${E2E_TOOLBAR_X[$1]}" 23; }
 

@@ -9,21 +9,21 @@ e2e_start
 e2e_toolbar 1                                   # "选项"
 e2e_wait_window 340x369 || e2e_fail "the options window did not open"
 options=$DLG
-e2e_click_in 80 84                              # Option1 "英语朗读"
-e2e_click_in 200 140                            # Option4 "朗读英语单词"
-e2e_click_in 277 334                            # Image2, OK
+e2e_click_in 80 84                              # numbers in English, "英语朗读"
+e2e_click_in 200 140                            # letters as English words, "朗读英语单词"
+e2e_click_in 277 334                            # OK
 e2e_wait_gone "$options" "the options window after OK"
 
 e2e_click 178 277                               # tile c
 e2e_expect_cue Alphabets/Word_c.wav
 e2e_toolbar 0                                   # numbers
-e2e_click 180 324                               # Image1(12), 13
+e2e_click 180 324                               # TileHotspot(12), 13
 e2e_expect_cue Numbers/Basic_13.wav
 
 e2e_toolbar 1
 e2e_wait_window 340x369 || e2e_fail "the options window did not open again"
 options=$DLG ox=$DX oy=$DY
-e2e_click_in 80 284                             # Command3 "敲字母"
+e2e_click_in 80 284                             # the typing leaderboard, "敲字母"
 e2e_wait_window 340x369 10 "$options" || e2e_fail "the typing leaderboard did not open over the options"
 e2e_keys Return
 e2e_wait_gone "$DLG" "the leaderboard window after Enter"
@@ -44,6 +44,6 @@ title=$(xdotool getwindowname "$MESSAGE")
 [ "$title" = "提示" ] || e2e_fail "the message box is titled '$title'"
 e2e_keys Return
 e2e_wait_gone "$MESSAGE" "the message box after Enter"
-e2e_click_in 316 19                             # Image1, the cross
+e2e_click_in 316 19                             # the cross
 e2e_wait_gone "$options" "the options window after its cross"
 e2e_log "pass"

@@ -5,11 +5,11 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 
-lit_auto() { e2e_region_sum 371 50 62 24; }  # Image9(1)
+lit_auto() { e2e_region_sum 371 50 62 24; }  # PresentationButton(1)
 before=$(lit_auto)
-e2e_move 400 61                               # over Label8(1)
+e2e_move 400 61                               # over PresentationSensor(1)
 e2e_expect_change 371 50 62 24 "$before" "the lit 自动 button under the pointer"
-e2e_click 400 61                              # now on Image9(1)
+e2e_click 400 61                              # now on PresentationButton(1)
 clicked=$EPOCHREALTIME
 
 # Intervals are checked with room for a busy machine; a tick never comes at once.
@@ -23,7 +23,7 @@ for letter in a b c d; do
   previous=$CUE_TIME
 done
 
-e2e_move 336 61                               # over Label8(0): the lit 停止
+e2e_move 336 61                               # over PresentationSensor(0): the lit 停止
 e2e_click 336 61
 sleep 0.2                                     # a tick may have been under way
 e2e_forget_cues

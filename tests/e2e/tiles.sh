@@ -15,13 +15,13 @@ board() { e2e_region_sum 47 250 518 159; }  # the board area under the card
 
 # Screen, then a tile on it (pixel centre) and the recording it asks for.
 screens=(
-  "small letters|126 277|Alphabets/Basic_b.wav"    # Image1(1), b
-  "numbers|180 324|Numbers/Han_13.wav"             # Image1(12), 13, read in Chinese
-  "capital letters|178 277|Alphabets/Basic_C.wav"  # Image1(2), C
-  "letter pairs|228 277|Alphabets/Basic_D.wav"     # Image1(3), Dd
-  "pinyin finals|128 276|pinyin/o1.wav"            # Image25(1), o
-  "pinyin initials|124 276|pinyin/p1.wav"          # Image27(1), p
-  "small letters again|75 277|Alphabets/Basic_a.wav"  # Image1(0), a
+  "small letters|126 277|Alphabets/Basic_b.wav"    # TileHotspot(1), b
+  "numbers|180 324|Numbers/Han_13.wav"             # TileHotspot(12), 13, read in Chinese
+  "capital letters|178 277|Alphabets/Basic_C.wav"  # TileHotspot(2), C
+  "letter pairs|228 277|Alphabets/Basic_D.wav"     # TileHotspot(3), Dd
+  "pinyin finals|128 276|pinyin/o1.wav"            # FinalHotspot(1), o
+  "pinyin initials|124 276|pinyin/p1.wav"          # InitialHotspot(1), p
+  "small letters again|75 277|Alphabets/Basic_a.wav"  # TileHotspot(0), a
 )
 for i in "${!screens[@]}"; do
   IFS='|' read -r name tile cue <<<"${screens[$i]}"

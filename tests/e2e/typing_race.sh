@@ -17,7 +17,7 @@ E2E_KEY_DELAY=80 e2e_keys_main a b c x d e f g h i j k l m n o p q r s t u v w x
 for letter in {a..z}; do e2e_expect_cue "Alphabets/Basic_$letter.wav"; done
 
 e2e_wait_window 340x149 || e2e_fail "the name-entry window did not open after Z"
-e2e_click_in 128 88                             # Text1: editable from now on
+e2e_click_in 128 88                             # the name box: editable from now on
 e2e_keys ctrl+a
 xdotool type --delay 60 "小明"
 e2e_keys Return

@@ -10,15 +10,16 @@ namespace kids {
 namespace {
 
 /// The six speaking elements, clicked in this order through the main window's event routing.
-const ElementId kSpeakers[] = {{Label1, 0}, {Label2, 0}, {Label3, 0}, {Picture1, 0}, {Image2, 3}, {Image6, 3}};
+const ElementId kSpeakers[] = {{LargeCaption, 0}, {EnglishWord, 0}, {ChineseWord, 0},
+                               {Canvas, 0},       {LetterCard, 3},  {NumberCard, 3}};
 
 struct ScreenCase {
   const char* name;
   int mode;
   int tile;              // tile clicked before, -1 = none
   const char* label1;    // caption the screen change left, nullptr = as the tile left it
-  const char* pinyin;    // PinyinSoundName
-  const char* cues[6];   // Label1, Label2, Label3, Picture1, Image2, Image6
+  const char* pinyin;    // lastPinyinSound
+  const char* cues[6];   // LargeCaption, EnglishWord, ChineseWord, Canvas, LetterCard, NumberCard
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -29,12 +30,12 @@ TEST_P(CaptionCues, EachElementPlaysItsOwnRecording) {
   const ScreenCase& c = GetParam();
   test::Rig rig;
   // Voice options must not matter to captions and pictures.
-  rig.form.state.Option1_Number = 1;
-  rig.form.state.Option2_Abc = 3;
-  rig.form.state.ContentMode = c.mode;
-  rig.form.state.PinyinSoundName = QString::fromUtf8(c.pinyin);
-  if (c.tile >= 0) learning::Image1_Click(rig.form, static_cast<std::int16_t>(c.tile));
-  if (c.label1) rig.form.model.at(Label1).caption = QString::fromUtf8(c.label1);
+  rig.form.state.numberVoice = 1;
+  rig.form.state.letterVoice = 3;
+  rig.form.state.screen = c.mode;
+  rig.form.state.lastPinyinSound = QString::fromUtf8(c.pinyin);
+  if (c.tile >= 0) learning::selectItem(rig.form, static_cast<std::int16_t>(c.tile));
+  if (c.label1) rig.form.model.at(LargeCaption).caption = QString::fromUtf8(c.label1);
   rig.takeCues();
 
   for (int i = 0; i < 6; ++i) {
@@ -78,36 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaptionSpeech, OnlyTheWordCaptionsOnTheNumberScreenChooseTheFirstNumber) {
   struct Case { int mode; ElementId clicked; int after; } cases[] = {
-      {2, {Label2, 0}, 0}, {2, {Label3, 0}, 0},
-      {2, {Label1, 0}, -1}, {2, {Picture1, 0}, -1}, {2, {Image6, 0}, -1},
-      {3, {Label2, 0}, -1}, {1, {Label3, 0}, -1}};
+      {2, {EnglishWord, 0}, 0}, {2, {ChineseWord, 0}, 0},
+      {2, {LargeCaption, 0}, -1}, {2, {Canvas, 0}, -1}, {2, {NumberCard, 0}, -1},
+      {3, {EnglishWord, 0}, -1}, {1, {ChineseWord, 0}, -1}};
   for (const Case& c : cases) {
     test::Rig rig;
-    rig.form.state.ContentMode = c.mode;
+    rig.form.state.screen = c.mode;
     rig.form.click(c.clicked);
-    EXPECT_EQ(rig.form.state.CurrentItem, c.after) << c.mode << " " << elementName(c.clicked).toStdString();
+    EXPECT_EQ(rig.form.state.currentItem, c.after) << c.mode << " " << elementName(c.clicked).toStdString();
   }
 }
 
 TEST(CaptionSpeech, TheNumberChosenStaysChosen) {
   test::Rig rig;
-  rig.form.state.ContentMode = 2;
-  rig.form.click({Label3, 0});
-  rig.form.click({Label2, 0});
-  EXPECT_EQ(rig.form.state.CurrentItem, 0);
+  rig.form.state.screen = 2;
+  rig.form.click({ChineseWord, 0});
+  rig.form.click({EnglishWord, 0});
+  EXPECT_EQ(rig.form.state.currentItem, 0);
   EXPECT_EQ(rig.takeCues(), (QStringList{"/Numbers/Han_1.wav", "/Numbers/Basic_1.wav"}));
 }
 
 /// Paint mode on with the red pen, by a press on the first flower.
-void pickRedPen(Form1& form) {
-  form.mouseDown({Image8, 0}, MouseButton::Left, 0, 0);
+void pickRedPen(MainWindow& form) {
+  form.mouseDown({PaletteFlower, 0}, MouseButton::Left, 0, 0);
   ASSERT_TRUE(form.state.paintMode);
 }
 
 constexpr Rgb kRed{255, 0, 0};
 
 TEST(CaptionPaint, ALeftPressInPaintModeGivesEveryCaptionThePenColour) {
-  for (Group caption : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+  for (Group caption : {LargeCaption, EnglishWord, ChineseWord, SumPanel, LargeSum, SmallSum}) {
     test::Rig rig;
     pickRedPen(rig.form);
     const Rgb before = rig.form.model.at(caption).foreColor;
@@ -122,34 +123,34 @@ TEST(CaptionPaint, AnyOtherButtonLeavesTheColourAndEndsPaintMode) {
   for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
     test::Rig rig;
     pickRedPen(rig.form);
-    const Rgb before = rig.form.model.at(Label3).foreColor;
-    rig.form.mouseDown({Label3, 0}, button, 0, 0);
-    EXPECT_EQ(rig.form.model.at(Label3).foreColor, before);
+    const Rgb before = rig.form.model.at(ChineseWord).foreColor;
+    rig.form.mouseDown({ChineseWord, 0}, button, 0, 0);
+    EXPECT_EQ(rig.form.model.at(ChineseWord).foreColor, before);
     EXPECT_FALSE(rig.form.state.paintMode);
   }
 }
 
 TEST(CaptionPaint, ALeftPressOutsidePaintModeChangesNothing) {
   test::Rig rig;
-  rig.form.state.PenColor = 0x0000ff;  // red, but no flower pressed
-  const Rgb before = rig.form.model.at(Label3).foreColor;
-  rig.form.mouseDown({Label3, 0}, MouseButton::Left, 0, 0);
-  EXPECT_EQ(rig.form.model.at(Label3).foreColor, before);
+  rig.form.state.penColour = 0x0000ff;  // red, but no flower pressed
+  const Rgb before = rig.form.model.at(ChineseWord).foreColor;
+  rig.form.mouseDown({ChineseWord, 0}, MouseButton::Left, 0, 0);
+  EXPECT_EQ(rig.form.model.at(ChineseWord).foreColor, before);
   EXPECT_FALSE(rig.form.state.paintMode);
 }
 
 TEST(CaptionPaint, AClickInPaintModeRecoloursAndSpeaksAndTheColourOutlastsTheNextItem) {
   test::Rig rig;
-  Form1& form = rig.form;
-  form.state.ContentMode = 3;
+  MainWindow& form = rig.form;
+  form.state.screen = 3;
   pickRedPen(form);
-  form.mouseDown({Label1, 0}, MouseButton::Left, 0, 0);
-  form.mouseUp({Label1, 0}, MouseButton::Left, 0, 0);
-  form.click({Label1, 0});
+  form.mouseDown({LargeCaption, 0}, MouseButton::Left, 0, 0);
+  form.mouseUp({LargeCaption, 0}, MouseButton::Left, 0, 0);
+  form.click({LargeCaption, 0});
   EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_A.wav"});
-  learning::Image1_Click(form, 1);
-  EXPECT_EQ(form.model.at(Label1).caption, "B");
-  EXPECT_EQ(form.model.at(Label1).foreColor, kRed);
+  learning::selectItem(form, 1);
+  EXPECT_EQ(form.model.at(LargeCaption).caption, "B");
+  EXPECT_EQ(form.model.at(LargeCaption).foreColor, kRed);
 }
 
 }  // namespace

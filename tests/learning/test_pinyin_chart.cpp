@@ -10,16 +10,16 @@
 namespace kids {
 namespace {
 
-using learning::Image25_Click;
-using learning::Image27_Click;
-using learning::Label14_Click;
+using learning::selectFinal;
+using learning::selectInitial;
+using learning::speakPinyinExample;
 
 ElementId id(Group g, int i = 0) { return {g, static_cast<std::int16_t>(i)}; }
 
 /// A rig switched by the toolbar to the finals (5) or initials (0) screen.
 struct ChartRig : test::Rig {
   explicit ChartRig(int mode) {
-    while (form.state.ContentMode != mode) toolbar::Image23_Click(form, 0);
+    while (form.state.screen != mode) toolbar::pressToolbarButton(form, 0);
   }
   /// A click on a cell as the window delivers it: hit-tested at the cell's centre.
   void clickCell(Group hotspot, int i) {
@@ -48,19 +48,19 @@ TEST_P(CellTable, ShowsSpeaksAndSpeaksAgainFromTheCaption) {
   const CellCase& c = GetParam();
   ChartRig rig(c.mode);
   const bool finals = c.mode == 5;
-  const Group hotspot = finals ? Image25 : Image27;
-  const Group left = finals ? Image21 : Image28;
-  const Group right = finals ? Image22 : Image29;
+  const Group hotspot = finals ? FinalHotspot : InitialHotspot;
+  const Group left = finals ? FinalPicture : InitialPicture;
+  const Group right = finals ? FinalCard : InitialCard;
   const ElementModel& m = rig.form.model;
-  const std::uint32_t serial = m.at(Picture1).pictureSerial;
+  const std::uint32_t serial = m.at(Canvas).pictureSerial;
 
   rig.clickCell(hotspot, c.index);
-  EXPECT_EQ(rig.form.state.CurrentItem, c.index);
-  EXPECT_EQ(m.at(Label14).caption, QString::fromUtf8(c.caption));
+  EXPECT_EQ(rig.form.state.currentItem, c.index);
+  EXPECT_EQ(m.at(PinyinExample).caption, QString::fromUtf8(c.caption));
   EXPECT_EQ(rig.takeCues(), QStringList{c.cue});
-  EXPECT_EQ(rig.form.state.PinyinSoundName, c.soundName);
-  EXPECT_EQ(m.at(Picture1).picture, m.at(left, c.index).picture);
-  EXPECT_GT(m.at(Picture1).pictureSerial, serial);  // a drawing on the canvas goes
+  EXPECT_EQ(rig.form.state.lastPinyinSound, c.soundName);
+  EXPECT_EQ(m.at(Canvas).picture, m.at(left, c.index).picture);
+  EXPECT_GT(m.at(Canvas).pictureSerial, serial);  // a drawing on the canvas goes
   EXPECT_TRUE(m.at(left, c.index).visible);
   EXPECT_TRUE(m.at(right, c.index).visible);
   EXPECT_EQ(m.at(left, c.index).rect.left, 720);
@@ -70,9 +70,9 @@ TEST_P(CellTable, ShowsSpeaksAndSpeaksAgainFromTheCaption) {
   const Rect& pane = m.at(right, c.index).rect;
   EXPECT_EQ(m.hitTest(pane.left + 300, pane.top + 300), id(right, c.index));
 
-  rig.form.click(id(Label14));
+  rig.form.click(id(PinyinExample));
   EXPECT_EQ(rig.takeCues(), QStringList{c.captionCue});
-  EXPECT_EQ(rig.form.state.CurrentItem, c.index);
+  EXPECT_EQ(rig.form.state.currentItem, c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,12 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PinyinChart, CaptionRightAfterTheScreenChangeSpeaksTheFirstItem) {
   for (auto [mode, cue] : {std::pair{5, "/pinyin/1.wav"}, std::pair{0, "/pinyin/b.wav"}}) {
     ChartRig rig(mode);
-    rig.form.state.PinyinSoundName = QStringLiteral("ao1");
-    ASSERT_EQ(rig.form.state.CurrentItem, -1);
-    Label14_Click(rig.form);
+    rig.form.state.lastPinyinSound = QStringLiteral("ao1");
+    ASSERT_EQ(rig.form.state.currentItem, -1);
+    speakPinyinExample(rig.form);
     EXPECT_EQ(rig.takeCues(), QStringList{cue});
-    EXPECT_EQ(rig.form.state.CurrentItem, 0);
-    EXPECT_EQ(rig.form.state.PinyinSoundName, "ao1");  // only chart clicks set it
+    EXPECT_EQ(rig.form.state.currentItem, 0);
+    EXPECT_EQ(rig.form.state.lastPinyinSound, "ao1");  // only chart clicks set it
   }
 }
 
@@ -106,10 +106,10 @@ TEST(PinyinChart, SecondCellHidesTheFirstAndLeavesTheOtherChartAlone) {
     ChartRig rig(mode);
     ElementModel& m = rig.form.model;
     const bool finals = mode == 5;
-    const Group left = finals ? Image21 : Image28;
-    const Group right = finals ? Image22 : Image29;
-    const Group other = finals ? Image28 : Image21;
-    auto cell = finals ? Image25_Click : Image27_Click;
+    const Group left = finals ? FinalPicture : InitialPicture;
+    const Group right = finals ? FinalCard : InitialCard;
+    const Group other = finals ? InitialPicture : FinalPicture;
+    auto cell = finals ? selectFinal : selectInitial;
     m.show(other, 9);
     cell(rig.form, 3);
     cell(rig.form, 7);
@@ -124,43 +124,43 @@ TEST(PinyinChart, SecondCellHidesTheFirstAndLeavesTheOtherChartAlone) {
 TEST(PinyinChart, EveryCellHidesTheWordCaptions) {
   test::Rig rig;
   ElementModel& m = rig.form.model;
-  for (auto cell : {Image25_Click, Image27_Click}) {
-    m.show(Label2);
-    m.show(Label3);
+  for (auto cell : {selectFinal, selectInitial}) {
+    m.show(EnglishWord);
+    m.show(ChineseWord);
     cell(rig.form, 2);
-    EXPECT_FALSE(m.at(Label2).visible);
-    EXPECT_FALSE(m.at(Label3).visible);
+    EXPECT_FALSE(m.at(EnglishWord).visible);
+    EXPECT_FALSE(m.at(ChineseWord).visible);
   }
 }
 
 TEST(PinyinChart, IndicesOutsideTheChartAreIgnored) {
   ChartRig rig(0);
-  Form1& form = rig.form;
-  Image27_Click(form, 4);
+  MainWindow& form = rig.form;
+  selectInitial(form, 4);
   rig.takeCues();
-  const QString caption = form.model.at(Label14).caption;
-  using Cell = void (*)(Form1&, std::int16_t);
-  for (auto [cell, index] : {std::pair<Cell, int>{Image25_Click, 24}, std::pair<Cell, int>{Image25_Click, -1},
-                             std::pair<Cell, int>{Image27_Click, 23}, std::pair<Cell, int>{Image27_Click, -3}}) {
+  const QString caption = form.model.at(PinyinExample).caption;
+  using Cell = void (*)(MainWindow&, std::int16_t);
+  for (auto [cell, index] : {std::pair<Cell, int>{selectFinal, 24}, std::pair<Cell, int>{selectFinal, -1},
+                             std::pair<Cell, int>{selectInitial, 23}, std::pair<Cell, int>{selectInitial, -3}}) {
     cell(form, static_cast<std::int16_t>(index));
-    EXPECT_EQ(form.state.CurrentItem, 4);
-    EXPECT_EQ(form.state.PinyinSoundName, "d");
-    EXPECT_EQ(form.model.at(Label14).caption, caption);
-    EXPECT_TRUE(form.model.at(Image28, 4).visible);
+    EXPECT_EQ(form.state.currentItem, 4);
+    EXPECT_EQ(form.state.lastPinyinSound, "d");
+    EXPECT_EQ(form.model.at(PinyinExample).caption, caption);
+    EXPECT_TRUE(form.model.at(InitialPicture, 4).visible);
   }
   EXPECT_TRUE(rig.takeCues().isEmpty());
 
-  // The typing race can leave CurrentItem past the initials; the caption then stays silent.
-  form.state.CurrentItem = 23;
-  Label14_Click(form);
+  // The typing race can leave currentItem past the initials; the caption then stays silent.
+  form.state.currentItem = 23;
+  speakPinyinExample(form);
   EXPECT_TRUE(rig.takeCues().isEmpty());
 }
 
 TEST(PinyinChart, CaptionIsSilentOffThePinyinScreens) {
   test::Rig rig;
   for (int mode : {1, 2, 3, 4}) {
-    rig.form.state.ContentMode = mode;
-    Label14_Click(rig.form);
+    rig.form.state.screen = mode;
+    speakPinyinExample(rig.form);
   }
   EXPECT_TRUE(rig.takeCues().isEmpty());
 }

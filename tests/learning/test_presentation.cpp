@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The presentation buttons and Timer2 step through the items of the screen shown; the test
+// The presentation buttons and their timer step through the items of the screen shown; the test
 // ticks the timer itself, so nothing here waits for the clock.
 #include "support/rig.h"
 
@@ -10,18 +10,18 @@
 namespace kids {
 namespace {
 
-constexpr ElementId kStop{Image9, 0};
-constexpr ElementId kAuto{Image9, 1};
-constexpr ElementId kBack{Image9, 2};
-constexpr ElementId kForward{Image9, 3};
+constexpr ElementId kStop{PresentationButton, 0};
+constexpr ElementId kAuto{PresentationButton, 1};
+constexpr ElementId kBack{PresentationButton, 2};
+constexpr ElementId kForward{PresentationButton, 3};
 
 struct StepCase {
   const char* name;
   int mode;
-  int from;        // CurrentItem before the step
+  int from;        // currentItem before the step
   ElementId button;
-  int to;          // CurrentItem after it
-  const char* cue; // what the item shown says, with the start voice options
+  int to;           // currentItem after it
+  const char* cue;  // what the item shown says, with the start voice options
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
@@ -31,12 +31,12 @@ class PresentationSteps : public testing::TestWithParam<StepCase> {};
 TEST_P(PresentationSteps, ShowTheNeighbouringItem) {
   const StepCase& c = GetParam();
   test::Rig rig;
-  rig.form.state.ContentMode = c.mode;
-  rig.form.state.CurrentItem = c.from;
+  rig.form.state.screen = c.mode;
+  rig.form.state.currentItem = c.from;
   rig.form.click(c.button);
-  EXPECT_EQ(rig.form.state.CurrentItem, c.to);
+  EXPECT_EQ(rig.form.state.currentItem, c.to);
   EXPECT_EQ(rig.takeCues(), QStringList{QString::fromUtf8(c.cue)});
-  EXPECT_FALSE(rig.form.timers.enabled(TimerId::Timer2));
+  EXPECT_FALSE(rig.form.timers.enabled(TimerId::Presentation));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,53 +65,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Presentation, AutomaticShowsTheNextItemAtEveryTickUntilStopped) {
   test::Rig rig;
-  Form1& form = rig.form;
+  MainWindow& form = rig.form;
   form.click(kAuto);
-  EXPECT_TRUE(form.timers.enabled(TimerId::Timer2));
+  EXPECT_TRUE(form.timers.enabled(TimerId::Presentation));
   // The first item comes with the first tick, not at once.
-  EXPECT_EQ(form.state.CurrentItem, -1);
+  EXPECT_EQ(form.state.currentItem, -1);
   EXPECT_TRUE(rig.takeCues().isEmpty());
 
   QStringList shown;
   for (int tick = 0; tick < 3; ++tick) {
-    form.tick(TimerId::Timer2);
-    shown << form.model.at(Label1).caption;
+    form.tick(TimerId::Presentation);
+    shown << form.model.at(LargeCaption).caption;
   }
   EXPECT_EQ(shown, (QStringList{"a", "b", "c"}));
   EXPECT_EQ(rig.takeCues(), (QStringList{"/Alphabets/Basic_a.wav", "/Alphabets/Basic_b.wav", "/Alphabets/Basic_c.wav"}));
 
   form.click(kStop);
-  EXPECT_FALSE(form.timers.enabled(TimerId::Timer2));
-  EXPECT_EQ(form.state.CurrentItem, 2);
-  EXPECT_EQ(form.model.at(Label1).caption, "c");
+  EXPECT_FALSE(form.timers.enabled(TimerId::Presentation));
+  EXPECT_EQ(form.state.currentItem, 2);
+  EXPECT_EQ(form.model.at(LargeCaption).caption, "c");
   EXPECT_TRUE(rig.takeCues().isEmpty());
 }
 
 TEST(Presentation, StepsByHandLeaveTheTimerAsItWasAndTheNextTickGoesOnFromThere) {
   test::Rig rig;
-  Form1& form = rig.form;
-  form.state.ContentMode = 3;
+  MainWindow& form = rig.form;
+  form.state.screen = 3;
   form.click(kAuto);
   form.click(kBack);  // Z
-  EXPECT_TRUE(form.timers.enabled(TimerId::Timer2));
-  form.tick(TimerId::Timer2);
-  EXPECT_EQ(form.model.at(Label1).caption, "A");
+  EXPECT_TRUE(form.timers.enabled(TimerId::Presentation));
+  form.tick(TimerId::Presentation);
+  EXPECT_EQ(form.model.at(LargeCaption).caption, "A");
   form.click(kForward);
-  form.tick(TimerId::Timer2);
-  EXPECT_EQ(form.model.at(Label1).caption, "C");
-  EXPECT_TRUE(form.timers.enabled(TimerId::Timer2));
+  form.tick(TimerId::Presentation);
+  EXPECT_EQ(form.model.at(LargeCaption).caption, "C");
+  EXPECT_TRUE(form.timers.enabled(TimerId::Presentation));
 }
 
 TEST(Presentation, ARunningPresentationGoesOnFromTheFirstItemOfTheNextScreen) {
   test::Rig rig;
-  Form1& form = rig.form;
+  MainWindow& form = rig.form;
   form.click(kAuto);
-  form.tick(TimerId::Timer2);
-  form.click({Image23, 0});  // the toolbar's next-screen button: numbers
-  ASSERT_EQ(form.state.ContentMode, 2);
-  EXPECT_TRUE(form.timers.enabled(TimerId::Timer2));
-  form.tick(TimerId::Timer2);
-  EXPECT_EQ(form.state.CurrentItem, 0);
+  form.tick(TimerId::Presentation);
+  form.click({ToolbarButton, 0});  // the toolbar's next-screen button: numbers
+  ASSERT_EQ(form.state.screen, 2);
+  EXPECT_TRUE(form.timers.enabled(TimerId::Presentation));
+  form.tick(TimerId::Presentation);
+  EXPECT_EQ(form.state.currentItem, 0);
   EXPECT_EQ(rig.takeCues(), (QStringList{"/Alphabets/Basic_a.wav", "/Numbers/Han_1.wav"}));
 }
 

@@ -9,13 +9,13 @@
 namespace kids {
 namespace {
 
-using learning::Image1_Click;
+using learning::selectItem;
 
 struct TileCase {
   const char* name;
   int mode;
-  int option2Abc;
-  int option1Number;
+  int letterVoice;
+  int numberVoice;
   int index;
   const char* label1;
   const char* label2;
@@ -32,17 +32,17 @@ class TileTable : public testing::TestWithParam<TileCase> {};
 TEST_P(TileTable, ShowsAndSpeaksTheItem) {
   const TileCase& c = GetParam();
   test::Rig rig;
-  rig.form.state.ContentMode = c.mode;
-  rig.form.state.Option2_Abc = c.option2Abc;
-  rig.form.state.Option1_Number = c.option1Number;
-  Image1_Click(rig.form, static_cast<std::int16_t>(c.index));
+  rig.form.state.screen = c.mode;
+  rig.form.state.letterVoice = c.letterVoice;
+  rig.form.state.numberVoice = c.numberVoice;
+  selectItem(rig.form, static_cast<std::int16_t>(c.index));
   const ElementModel& m = rig.form.model;
-  EXPECT_EQ(rig.form.state.CurrentItem, c.index);
-  EXPECT_EQ(m.at(Label1).caption, QString::fromUtf8(c.label1));
-  EXPECT_EQ(m.at(Label2).caption, QString::fromUtf8(c.label2));
-  EXPECT_EQ(m.at(Label3).caption, QString::fromUtf8(c.label3));
-  EXPECT_EQ(m.at(Label2).font.points, c.size2);
-  EXPECT_EQ(m.at(Label3).font.points, c.size3);
+  EXPECT_EQ(rig.form.state.currentItem, c.index);
+  EXPECT_EQ(m.at(LargeCaption).caption, QString::fromUtf8(c.label1));
+  EXPECT_EQ(m.at(EnglishWord).caption, QString::fromUtf8(c.label2));
+  EXPECT_EQ(m.at(ChineseWord).caption, QString::fromUtf8(c.label3));
+  EXPECT_EQ(m.at(EnglishWord).font.points, c.size2);
+  EXPECT_EQ(m.at(ChineseWord).font.points, c.size3);
   const QStringList expected = *c.cue ? QStringList{QString::fromUtf8(c.cue)} : QStringList{};
   EXPECT_EQ(rig.takeCues(), expected);
 }
@@ -71,71 +71,71 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tiles, LetterCardMovesOntoTheCardRectangleInFront) {
   test::Rig rig;
-  rig.form.state.ContentMode = 3;
-  const std::uint32_t serial = rig.form.model.at(Picture1).pictureSerial;
-  Image1_Click(rig.form, 7);
+  rig.form.state.screen = 3;
+  const std::uint32_t serial = rig.form.model.at(Canvas).pictureSerial;
+  selectItem(rig.form, 7);
   const ElementModel& m = rig.form.model;
-  const Element& card = m.at(Image2, 7);
+  const Element& card = m.at(LetterCard, 7);
   EXPECT_TRUE(card.visible);
   EXPECT_EQ(card.rect.left, 720);
   EXPECT_EQ(card.rect.top, 1120);
-  EXPECT_EQ(m.at(Picture1).picture, card.picture);
-  EXPECT_GT(m.at(Picture1).pictureSerial, serial);  // strokes are dropped
-  EXPECT_TRUE(m.isAbove({Image2, 7}, {Image2, 25}));
-  EXPECT_TRUE(m.isAbove({Label1, 0}, {Image2, 7}));
+  EXPECT_EQ(m.at(Canvas).picture, card.picture);
+  EXPECT_GT(m.at(Canvas).pictureSerial, serial);  // strokes are dropped
+  EXPECT_TRUE(m.isAbove({LetterCard, 7}, {LetterCard, 25}));
+  EXPECT_TRUE(m.isAbove({LargeCaption, 0}, {LetterCard, 7}));
 }
 
 TEST(Tiles, SmallSumsFollowTheNumeral) {
   test::Rig rig;
-  rig.form.state.ContentMode = 2;
+  rig.form.state.screen = 2;
   const ElementModel& m = rig.form.model;
-  Image1_Click(rig.form, 4);
-  EXPECT_TRUE(m.at(Label6).visible);
-  EXPECT_EQ(m.at(Label6).caption, "2+3=5");
-  EXPECT_EQ(m.at(Image6, 4).rect, m.at(Image2, 0).rect);
-  EXPECT_EQ(m.at(Picture1).picture, m.at(Image6, 4).picture);
-  Image1_Click(rig.form, 0);
-  EXPECT_EQ(m.at(Label1).caption, "1");
-  EXPECT_FALSE(m.at(Label6).visible);
-  Image1_Click(rig.form, 9);
-  EXPECT_EQ(m.at(Label6).caption, "5+5=10");
+  selectItem(rig.form, 4);
+  EXPECT_TRUE(m.at(SmallSum).visible);
+  EXPECT_EQ(m.at(SmallSum).caption, "2+3=5");
+  EXPECT_EQ(m.at(NumberCard, 4).rect, m.at(LetterCard, 0).rect);
+  EXPECT_EQ(m.at(Canvas).picture, m.at(NumberCard, 4).picture);
+  selectItem(rig.form, 0);
+  EXPECT_EQ(m.at(LargeCaption).caption, "1");
+  EXPECT_FALSE(m.at(SmallSum).visible);
+  selectItem(rig.form, 9);
+  EXPECT_EQ(m.at(SmallSum).caption, "5+5=10");
 }
 
 TEST(Tiles, LargeSumReplacesCardAndNumeralUntilASmallNumberReturns) {
   test::Rig rig;
-  rig.form.state.ContentMode = 2;
+  rig.form.state.screen = 2;
   const ElementModel& m = rig.form.model;
-  Image1_Click(rig.form, 13);
-  EXPECT_FALSE(m.at(Picture1).visible);
-  EXPECT_TRUE(m.at(Label4).visible);
-  EXPECT_TRUE(m.at(Label5).visible);
-  EXPECT_EQ(m.at(Label5).caption, "10+4=14");
-  Image1_Click(rig.form, 26);
-  EXPECT_EQ(m.at(Label5).caption, "20+7=27");
-  Image1_Click(rig.form, 29);
-  EXPECT_EQ(m.at(Label5).caption, "20+10=30");
+  selectItem(rig.form, 13);
+  EXPECT_FALSE(m.at(Canvas).visible);
+  EXPECT_TRUE(m.at(SumPanel).visible);
+  EXPECT_TRUE(m.at(LargeSum).visible);
+  EXPECT_EQ(m.at(LargeSum).caption, "10+4=14");
+  selectItem(rig.form, 26);
+  EXPECT_EQ(m.at(LargeSum).caption, "20+7=27");
+  selectItem(rig.form, 29);
+  EXPECT_EQ(m.at(LargeSum).caption, "20+10=30");
 
-  Image1_Click(rig.form, 2);
-  EXPECT_TRUE(m.at(Picture1).visible);
-  EXPECT_EQ(m.at(Label1).caption, "3");
-  EXPECT_EQ(m.at(Label6).caption, "2+1=3");
-  EXPECT_TRUE(m.at(Label4).visible);  // covered, not hidden, until the screen changes
-  EXPECT_TRUE(m.isAbove({Label1, 0}, {Label5, 0}));
+  selectItem(rig.form, 2);
+  EXPECT_TRUE(m.at(Canvas).visible);
+  EXPECT_EQ(m.at(LargeCaption).caption, "3");
+  EXPECT_EQ(m.at(SmallSum).caption, "2+1=3");
+  EXPECT_TRUE(m.at(SumPanel).visible);  // covered, not hidden, until the screen changes
+  EXPECT_TRUE(m.isAbove({LargeCaption, 0}, {LargeSum, 0}));
 }
 
 TEST(Tiles, IndicesWithoutAnItemChangeNothing) {
   test::Rig rig;
-  rig.form.state.ContentMode = 2;
-  Image1_Click(rig.form, 4);
+  rig.form.state.screen = 2;
+  selectItem(rig.form, 4);
   rig.takeCues();
   for (int index : {-1, -66, 30, 31, 32767}) {
-    Image1_Click(rig.form, static_cast<std::int16_t>(index));
-    EXPECT_EQ(rig.form.state.CurrentItem, 4) << index;
+    selectItem(rig.form, static_cast<std::int16_t>(index));
+    EXPECT_EQ(rig.form.state.currentItem, 4) << index;
   }
   EXPECT_TRUE(rig.takeCues().isEmpty());
-  rig.form.state.ContentMode = 1;
-  Image1_Click(rig.form, -1);
-  EXPECT_EQ(rig.form.state.CurrentItem, 4);
+  rig.form.state.screen = 1;
+  selectItem(rig.form, -1);
+  EXPECT_EQ(rig.form.state.currentItem, 4);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ const QPoint kCross = competitions::SmallWindow::pixels({4560, 120, 360, 345}).c
 const QPoint kOk = competitions::SmallWindow::pixels({3600, 4800, 1110, 420}).center();
 
 TEST_F(OptionsDialogTest, IsLaidOutFromTheStateWithRealButtons) {
-  rig.form.state.Option2_Abc = 3;
+  rig.form.state.letterVoice = 3;
   OptionsDialog dialog(rig.form, pictures, nullptr);
   EXPECT_EQ(dialog.size(), QSize(340, 369));
   EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
@@ -48,12 +48,12 @@ TEST_F(OptionsDialogTest, IsLaidOutFromTheStateWithRealButtons) {
 }
 
 TEST_F(OptionsDialogTest, WidthButtonsActAtOnceAndTheCrossKeepsTheVoices) {
-  rig.form.state.Draw_width = 14;
+  rig.form.state.penWidth = 14;
   OptionsDialog dialog(rig.form, pictures, nullptr);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   QTest::mouseClick(dialog.command(1), Qt::LeftButton);
-  EXPECT_EQ(rig.form.state.Draw_width, 15);
+  EXPECT_EQ(rig.form.state.penWidth, 15);
   EXPECT_EQ(dialog.line()->lineWidth(), 15);
   QTest::mouseClick(dialog.command(1), Qt::LeftButton);
   EXPECT_EQ(rig.windows.messages, QStringList{"已经是最宽了！"});
@@ -65,9 +65,9 @@ TEST_F(OptionsDialogTest, WidthButtonsActAtOnceAndTheCrossKeepsTheVoices) {
   QTest::mouseClick(&dialog, Qt::LeftButton, {}, kCross);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  EXPECT_EQ(rig.form.state.Option1_Number, 2);
-  EXPECT_EQ(rig.form.state.Option2_Abc, 1);
-  EXPECT_EQ(rig.form.state.Draw_width, 14);
+  EXPECT_EQ(rig.form.state.numberVoice, 2);
+  EXPECT_EQ(rig.form.state.letterVoice, 1);
+  EXPECT_EQ(rig.form.state.penWidth, 14);
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheVoices) {
@@ -78,19 +78,19 @@ TEST_F(OptionsDialogTest, OkWritesTheVoices) {
   dialog.option(6)->click();
   QTest::mouseClick(&dialog, Qt::LeftButton, {}, kOk);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(rig.form.state.Option1_Number, 1);
-  EXPECT_EQ(rig.form.state.Option2_Abc, 4);
+  EXPECT_EQ(rig.form.state.numberVoice, 1);
+  EXPECT_EQ(rig.form.state.letterVoice, 4);
 }
 
 TEST_F(OptionsDialogTest, LeaderboardButtonsOpenTheBoardOverTheWindow) {
-  rig.form.state.gameTime = 99;
+  rig.form.state.raceClock = 99;
   OptionsDialog dialog(rig.form, pictures, nullptr);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   QTest::mouseClick(dialog.command(4), Qt::LeftButton);
-  EXPECT_EQ(rig.windows.opened, std::vector<FormId>{FormId::Leaderboard});
-  EXPECT_EQ(rig.form.state.WhichGame, 1);
-  EXPECT_EQ(rig.form.state.gameTime, 0);
+  EXPECT_EQ(rig.windows.opened, std::vector<WindowId>{WindowId::Leaderboard});
+  EXPECT_EQ(rig.form.state.leaderboard, 1);
+  EXPECT_EQ(rig.form.state.raceClock, 0);
   EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -105,7 +105,7 @@ TEST_F(OptionsDialogTest, EnterIsOkWhereverTheFocusIs) {
   ASSERT_GE(targets, 6);
   for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
     for (qsizetype t = 0; t < targets; ++t) {
-      rig.form.state.Option1_Number = 2;
+      rig.form.state.numberVoice = 2;
       OptionsDialog dialog(rig.form, pictures, nullptr);
       dialog.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -114,11 +114,11 @@ TEST_F(OptionsDialogTest, EnterIsOkWhereverTheFocusIs) {
       dialog.option(1)->setChecked(true);
       target->setFocus();
       QTest::keyClick(target, enter);
-      EXPECT_EQ(rig.form.state.Draw_width, 10);
+      EXPECT_EQ(rig.form.state.penWidth, 10);
       EXPECT_TRUE(rig.windows.opened.empty());
       EXPECT_FALSE(dialog.isVisible());
       EXPECT_EQ(dialog.result(), QDialog::Accepted);
-      EXPECT_EQ(rig.form.state.Option1_Number, 1);  // what OK writes
+      EXPECT_EQ(rig.form.state.numberVoice, 1);  // what OK writes
     }
   }
 }

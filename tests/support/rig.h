@@ -2,7 +2,7 @@
 // Test stubs for the seams, and a main window core wired to them.
 #pragma once
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 #include "sound/play_cue.h"
 #include "sound/sound_input.h"
@@ -57,7 +57,7 @@ class ScriptedWindows : public Windows {
     questions.push_back(text);
     return answerYes;
   }
-  void openModal(FormId form) override {
+  void openModal(WindowId form) override {
     opened.push_back(form);
     if (!whileOpen.empty()) {
       auto action = std::move(whileOpen.front());
@@ -70,9 +70,9 @@ class ScriptedWindows : public Windows {
   QStringList messages;
   QStringList questions;
   bool answerYes = true;
-  std::vector<FormId> opened;
+  std::vector<WindowId> opened;
   /// Run, in turn, while each modal window is open.
-  std::deque<std::function<void(FormId)>> whileOpen;
+  std::deque<std::function<void(WindowId)>> whileOpen;
   bool closed = false;
 };
 
@@ -84,9 +84,9 @@ struct Rig {
   RecordingSound sound;
   ScriptedWindows windows;
   CuePlayer cue{kMedia, sound};
-  Form1 form{cue, windows};
+  MainWindow form{cue, windows};
 
-  Rig() { form.Form_Load(); }
+  Rig() { form.start(); }
   /// The sound names asked for since the last call, without the media folder.
   QStringList takeCues() {
     QStringList names;

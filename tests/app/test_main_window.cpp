@@ -3,7 +3,7 @@
 #include "support/rig.h"
 
 #include "app/canvas_widget.h"
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/recording_mode.h"
 
@@ -17,30 +17,30 @@
 namespace kids {
 namespace {
 
-class Form1Window : public test::WidgetTest {};
+class MainWindowWidget : public test::WidgetTest {};
 
-TEST_F(Form1Window, IsBorderlessFixedAndAsLargeAsTheClientArea) {
+TEST_F(MainWindowWidget, IsBorderlessFixedAndAsLargeAsTheClientArea) {
   test::Rig rig;
   PictureStore pictures;
-  Form1View view(rig.form, pictures);
+  MainWindowView view(rig.form, pictures);
   EXPECT_EQ(view.size(), QSize(612, 455));
   EXPECT_EQ(view.minimumSize(), view.maximumSize());
   EXPECT_TRUE(view.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(view.canvas()->geometry(), QRect(48, 75, 260, 175));
 }
 
-TEST_F(Form1Window, ClickOnATilePixelSpeaksThatLetter) {
+TEST_F(MainWindowWidget, ClickOnATilePixelSpeaksThatLetter) {
   test::Rig rig;
   PictureStore pictures;
-  Form1View view(rig.form, pictures);
+  MainWindowView view(rig.form, pictures);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
-  // Tile C, Image1(2): (2360, 3850, 615, 615) twips, its centre at pixel (178, 277).
+  // Tile C, TileHotspot(2): (2360, 3850, 615, 615) twips, its centre at pixel (178, 277).
   QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(178, 277));
   EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_c.wav"});
-  EXPECT_EQ(rig.form.model.at(Label1).caption, "c");
-  EXPECT_EQ(rig.form.model.at(Label2).caption, "Cow");
+  EXPECT_EQ(rig.form.model.at(LargeCaption).caption, "c");
+  EXPECT_EQ(rig.form.model.at(EnglishWord).caption, "Cow");
 
   // A press on one tile released over another is no click.
   QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(178, 277));
@@ -48,13 +48,13 @@ TEST_F(Form1Window, ClickOnATilePixelSpeaksThatLetter) {
   EXPECT_TRUE(rig.takeCues().isEmpty());
 }
 
-TEST_F(Form1Window, InRecordingModeTheRightButtonTheCanvasAndTheBannerReachTheirRules) {
+TEST_F(MainWindowWidget, InRecordingModeTheRightButtonTheCanvasAndTheBannerReachTheirRules) {
   test::Rig rig;
   test::ScriptedInput microphone;
   rig.form.setSoundInput(&microphone);
   recording::enter(rig.form);
   PictureStore pictures;
-  Form1View view(rig.form, pictures);
+  MainWindowView view(rig.form, pictures);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/element.h"
-#include "app/form1_events.h"
+#include "app/event_router.h"
 #include "app/timers.h"
 
 #include <QWidget>
@@ -17,13 +17,13 @@ class QTimer;
 namespace kids {
 
 class CanvasWidget;
-class Form1;
+class MainWindow;
 class PictureStore;
 
-class Form1View : public QWidget {
+class MainWindowView : public QWidget {
   Q_OBJECT
  public:
-  Form1View(Form1& form, PictureStore& pictures, QWidget* parent = nullptr);
+  MainWindowView(MainWindow& form, PictureStore& pictures, QWidget* parent = nullptr);
 
   CanvasWidget* canvas() const { return canvas_; }
   /// Brings the widgets in line with the model after an event: canvas, pointer, repaint.
@@ -44,7 +44,7 @@ class Form1View : public QWidget {
   std::optional<ElementId> elementAt(QPointF pixels) const;
   void updatePointer(std::optional<ElementId> under);
 
-  Form1& form_;
+  MainWindow& form_;
   PictureStore& pictures_;
   CanvasWidget* canvas_;
   std::array<QTimer*, kTimerCount> timers_{};

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "app/form1_view.h"
+#include "app/main_window_view.h"
 
 #include "app/canvas_widget.h"
 #include "app/element_painter.h"
-#include "app/form1.h"
-#include "app/form1_catalogue.h"
+#include "app/main_window.h"
+#include "app/catalogue.h"
 #include "app/key_codes.h"
 #include "app/mouse_buttons.h"
 #include "app/picture_store.h"
@@ -31,15 +31,15 @@ QCursor pencilCursor(PictureStore& pictures, const QString& key, QPoint hotSpot)
 }
 }  // namespace
 
-Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
+MainWindowView::MainWindowView(MainWindow& form, PictureStore& pictures, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), form_(form), pictures_(pictures), canvas_(new CanvasWidget(form, pictures, this)) {
-  setFixedSize(form1::kClientWidth / 15, form1::kClientHeight / 15);
+  setFixedSize(catalogue::kClientWidth / 15, catalogue::kClientHeight / 15);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   canvas_->setMouseTracking(true);
   setWindowIcon(QIcon(pictures.pixmap(pictures::kWindowIcon)));
-  setWindowTitle(form1::kWindowTitle);
-  connect(canvas_, &CanvasWidget::handled, this, &Form1View::sync);
+  setWindowTitle(catalogue::kWindowTitle);
+  connect(canvas_, &CanvasWidget::handled, this, &MainWindowView::sync);
   new CanvasWidgetSurface(form_, canvas_);  // strokes from the core land on the canvas
 
   for (int i = 0; i < kTimerCount; ++i) {
@@ -62,7 +62,7 @@ Form1View::Form1View(Form1& form, PictureStore& pictures, QWidget* parent)
   canvas_->setFocus();
 }
 
-void Form1View::sync() {
+void MainWindowView::sync() {
   canvas_->syncFromModel();
   if (form_.state.paintMode != paintCursorOn_) {
     paintCursorOn_ = form_.state.paintMode;
@@ -81,26 +81,26 @@ void Form1View::sync() {
   }
 }
 
-void Form1View::showNow() {
+void MainWindowView::showNow() {
   sync();
   if (isVisible()) repaint();
 }
 
-std::optional<ElementId> Form1View::elementAt(QPointF pixels) const {
+std::optional<ElementId> MainWindowView::elementAt(QPointF pixels) const {
   const QPointF twips = pixels * kTwipsPerPixel;
   return form_.model.hitTest(static_cast<int>(twips.x()), static_cast<int>(twips.y()));
 }
 
-void Form1View::updatePointer(std::optional<ElementId> under) {
+void MainWindowView::updatePointer(std::optional<ElementId> under) {
   const bool swatch = under && std::as_const(form_.model).at(*under).pointer == Pointer::Swatch;
   if (swatch) setCursor(pencilCursor(pictures_, pictures::kWindowIcon, {1, 30}));
   else unsetCursor();
 }
 
-void Form1View::paintEvent(QPaintEvent* event) {
+void MainWindowView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
-  painter.fillRect(rect(), toQColor(form1::kWindowColour));
+  painter.fillRect(rect(), toQColor(catalogue::kWindowColour));
   painter.drawPixmap(0, 0, pictures_.pixmap(pictures::kBackground));
   const auto& elements = form_.model.elements();
   for (int slot : form_.model.stackingOrder()) {
@@ -110,7 +110,7 @@ void Form1View::paintEvent(QPaintEvent* event) {
   paintRecordingBanner(painter, form_);
 }
 
-void Form1View::mousePressEvent(QMouseEvent* event) {
+void MainWindowView::mousePressEvent(QMouseEvent* event) {
   const QPointF twips = event->position() * kTwipsPerPixel;
   if (form_.recording.on && recording::kBanner.contains(int(twips.x()), int(twips.y()))) {
     pressed_.reset();  // the banner lies over the flowers: nothing below it sees this click
@@ -127,7 +127,7 @@ void Form1View::mousePressEvent(QMouseEvent* event) {
   sync();
 }
 
-void Form1View::mouseMoveEvent(QMouseEvent* event) {
+void MainWindowView::mouseMoveEvent(QMouseEvent* event) {
   // While a button is held the element pressed keeps the mouse, as a captured control would.
   const std::optional<ElementId> under = elementAt(event->position());
   const std::optional<ElementId> target = (event->buttons() != Qt::NoButton && pressed_) ? pressed_ : under;
@@ -139,7 +139,7 @@ void Form1View::mouseMoveEvent(QMouseEvent* event) {
   sync();
 }
 
-void Form1View::mouseReleaseEvent(QMouseEvent* event) {
+void MainWindowView::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressed_) return;
   const ElementId target = *pressed_;
   const Rect& r = std::as_const(form_.model).at(target).rect;
@@ -150,7 +150,7 @@ void Form1View::mouseReleaseEvent(QMouseEvent* event) {
   sync();
 }
 
-void Form1View::keyPressEvent(QKeyEvent* event) {
+void MainWindowView::keyPressEvent(QKeyEvent* event) {
   // The canvas passes its keys on to here, so every key reaches the core exactly once.
   const int code = keyCodeOf(*event);
   if (code < 0) {
@@ -161,7 +161,7 @@ void Form1View::keyPressEvent(QKeyEvent* event) {
   sync();
 }
 
-bool Form1View::event(QEvent* event) {
+bool MainWindowView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<ElementId> under = elementAt(help->pos());

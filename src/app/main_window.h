@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/element_model.h"
-#include "app/form1_events.h"
-#include "app/form1_state.h"
+#include "app/event_router.h"
+#include "app/main_window_state.h"
 #include "app/recording_mode.h"
 #include "app/timers.h"
 #include "app/windows.h"
@@ -17,13 +17,13 @@ namespace kids {
 
 class CanvasSurface;
 
-class Form1 {
+class MainWindow {
  public:
   /// Builds the catalogue and connects every subsystem's handlers; does not run start-up.
-  Form1(CuePlayer& cue, Windows& windows);
+  MainWindow(CuePlayer& cue, Windows& windows);
 
   /// The start-up step, run once before the window is first shown.
-  void Form_Load();
+  void start();
   /// Plays a sound; in recording mode the click that asks for it records or restores it instead.
   void PlayCue(const QString& soundName);
   /// The program's own folder: recordings and leaderboard files live here.
@@ -46,7 +46,7 @@ class Form1 {
   void setSoundInput(SoundInput* input);
 
   ElementModel model;
-  Form1State state;
+  MainWindowState state;
   TimerBank timers;
   Windows& windows;
   /// Where strokes are painted; set by the view, none without a display.
