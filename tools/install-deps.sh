@@ -15,8 +15,8 @@ packages=(
   libzstd-dev
   # the faces the windows' fonts map to
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation fonts-liberation2 fonts-dejavu-core
-  # speech recordings for the media folder
-  espeak-ng sox
+  # speech recordings for the media folder: English by Festival's HTS voice, Mandarin by espeak-ng
+  festival festvox-us-slt-hts espeak-ng espeak-ng-data sox
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev
   # real-window tests and screenshots

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The prepared media folder holds a playable recording for every sound name the program builds.
-#include "asset_folders.h"
+// The prepared media folder holds a playable recording for every sound name the program builds,
+// all at one loudness.
+#include "media_texts.h"
 
 #include "app/item_tags.h"
 #include "sound/media_folder.h"
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 namespace kids {
 namespace {
@@ -104,6 +107,32 @@ double peak(const QByteArray& data) {
   return largest / 32768.0;
 }
 
+/// Root-mean-square level of 16-bit data in dB below full scale.
+double rmsDecibels(const QByteArray& data) {
+  double sum = 0;
+  const qsizetype samples = data.size() / 2;
+  for (qsizetype i = 0; i < samples; ++i) {
+    const double sample = qFromLittleEndian<qint16>(data.constData() + 2 * i) / 32768.0;
+    sum += sample * sample;
+  }
+  return 10 * std::log10(sum / std::max<qsizetype>(samples, 1) + 1e-12);
+}
+
+/// Every distinct file the program can ask for.
+QSet<QString> askedFiles() {
+  const QString folder = test::programFolder();
+  QSet<QString> files;
+  for (const QString& name : askedNames()) files.insert(findIgnoringCase(folder + name));
+  files.remove(QString());
+  return files;
+}
+
+std::optional<Wave> readWave(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return parseWave(file.readAll());
+}
+
 TEST(MediaRecordings, EveryNameTheProgramAsksForHasAFile) {
   const QString folder = test::programFolder();
   const QStringList names = askedNames();
@@ -114,18 +143,13 @@ TEST(MediaRecordings, EveryNameTheProgramAsksForHasAFile) {
 }
 
 // Assumes the sound back end wants what QSoundEffect decodes everywhere: plain 16-bit PCM.
-// Speech normalised to -3 dBFS peaks well above a quarter of full scale and never reaches it.
+// Speech brought to one loudness peaks well above a tenth of full scale and never reaches it.
 TEST(MediaRecordings, EveryFileIsAudibleUnclippedPcm) {
-  const QString folder = test::programFolder();
-  QSet<QString> files;
-  for (const QString& name : askedNames()) files.insert(findIgnoringCase(folder + name));
-  files.remove(QString());
+  const QSet<QString> files = askedFiles();
   ASSERT_GT(files.size(), 300);
   for (const QString& path : files) {
     SCOPED_TRACE(path.toStdString());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<Wave> wave = parseWave(file.readAll());
+    const std::optional<Wave> wave = readWave(path);
     ASSERT_TRUE(wave.has_value());
     EXPECT_EQ(wave->format, 1);  // PCM
     EXPECT_EQ(wave->channels, 1);
@@ -135,45 +159,44 @@ TEST(MediaRecordings, EveryFileIsAudibleUnclippedPcm) {
     EXPECT_GT(seconds, 0.2);
     EXPECT_LT(seconds, 6.0);
     const double level = peak(wave->data);
-    EXPECT_GT(level, 0.25);
+    EXPECT_GT(level, 0.1);
     EXPECT_LT(level, 0.97);
   }
 }
 
-/// The texts table as path -> (voice, text).
-QHash<QString, QPair<QString, QString>> readTexts() {
-  QFile file(test::mediaSources() + QStringLiteral("/texts.tsv"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  QHash<QString, QPair<QString, QString>> rows;
-  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-    const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() == 3 && !line.startsWith(QLatin1Char('#'))) rows.insert(fields[0], {fields[1], fields[2]});
+// Switching voices or screens never jumps in volume: English and Mandarin, words and sentences
+// all lie within 3 dB of each other (RMS over the whole recording).
+TEST(MediaRecordings, AllRecordingsShareOneLoudness) {
+  double quietest = 0;
+  double loudest = -200;
+  QString quietestFile;
+  QString loudestFile;
+  for (const QString& path : askedFiles()) {
+    const std::optional<Wave> wave = readWave(path);
+    ASSERT_TRUE(wave.has_value()) << path.toStdString();
+    const double level = rmsDecibels(wave->data);
+    if (level < quietest) std::tie(quietest, quietestFile) = std::tuple(level, path);
+    if (level > loudest) std::tie(loudest, loudestFile) = std::tuple(level, path);
   }
-  return rows;
+  EXPECT_LE(loudest - quietest, 3.0) << "quietest " << quietestFile.toStdString() << " at " << quietest
+                                     << " dB, loudest " << loudestFile.toStdString() << " at " << loudest << " dB";
 }
 
-// The captions show the tags; what the child hears when clicking them must be the same words.
-TEST(MediaTexts, WordRecordingsSayTheWordsShown) {
-  const auto rows = readTexts();
-  const QString english = QStringLiteral("en-us");
-  const QString chinese = QStringLiteral("cmn-latn-pinyin");
-  auto expectRow = [&](const QString& name, const QString& voice, const QString& text) {
+// The captions show the tags; the English words the child hears when clicking them are the
+// same words. (Letter names and the Chinese words have tests of their own.)
+TEST(MediaTexts, EnglishWordRecordingsSayTheWordsShown) {
+  const auto rows = test::readTexts();
+  auto expectRow = [&](const QString& name, const QString& text) {
     const QString path = name.mid(1);  // names start with "/"
     ASSERT_TRUE(rows.contains(path)) << path.toStdString();
-    EXPECT_EQ(rows[path], qMakePair(voice, text)) << path.toStdString();
+    EXPECT_EQ(rows[path], qMakePair(test::kEnglishVoice, text)) << path.toStdString();
   };
   for (std::size_t i = 0; i < tags::kLetters.size(); ++i) {
     const QString letter(QChar(u'A' + static_cast<char16_t>(i)));
-    const QString tag = QString::fromUtf8(tags::kLetters[i]);
-    expectRow(sounds::letterName(letter), english, letter);
-    expectRow(sounds::letterWord(letter), english, tag.section(QLatin1Char(' '), 0, 0));
-    expectRow(sounds::letterHan(letter), chinese, tag.section(QLatin1Char(' '), 1));
+    expectRow(sounds::letterWord(letter), firstField(tags::kLetters[i]));
   }
   for (std::size_t i = 0; i < tags::kNumbers.size(); ++i) {
-    const QString tag = QString::fromUtf8(tags::kNumbers[i]);
-    const int number = static_cast<int>(i) + 1;
-    expectRow(sounds::numberEnglish(number), english, tag.section(QLatin1Char(' '), 0, 0));
-    expectRow(sounds::numberHan(number), chinese, tag.section(QLatin1Char(' '), 1));
+    expectRow(sounds::numberEnglish(static_cast<int>(i) + 1), firstField(tags::kNumbers[i]));
   }
 }
 
