@@ -30,10 +30,10 @@ void CanvasWidget::syncFromModel() {
   const Element& canvas = std::as_const(form_.model).at(Canvas);
   const QRect rect = toPixels(canvas.rect);
   if (geometry() != rect) setGeometry(rect);
-  if (strokes_.size() != rect.size() || pictureSerial_ != canvas.pictureSerial) {
+  if (size() != strokesSize_ || pictureSerial_ != canvas.pictureSerial) {
     pictureSerial_ = canvas.pictureSerial;
-    strokes_ = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    strokes_.fill(Qt::transparent);
+    strokesSize_ = size();
+    strokes_ = QImage();  // made at the first stroke: most cards are never drawn on
     update();  // a new picture, and every stroke gone
   }
   setVisible(canvas.visible);
@@ -45,6 +45,10 @@ void CanvasWidget::drawSegment(QPointF from, QPointF to, int width, QColor colou
   // and a straight stroke is exactly `width` pixels across.
   const QPointF offset = width % 2 ? QPointF(0.5, 0.5) : QPointF();
   auto onGrid = [&offset](QPointF p) { return QPointF(std::floor(p.x()), std::floor(p.y())) + offset; };
+  if (strokes_.isNull()) {
+    strokes_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    strokes_.fill(Qt::transparent);
+  }
   QPainter painter(&strokes_);
   painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawLine(onGrid(from), onGrid(to));
@@ -58,7 +62,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), toQColor(canvas.backColor));
   const QPixmap& pixmap = pictures_.pixmap(canvas.picture);
   if (!pixmap.isNull()) painter.drawPixmap(0, 0, pixmap);
-  painter.drawImage(0, 0, strokes_);
+  if (!strokes_.isNull()) painter.drawImage(0, 0, strokes_);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -35,7 +35,8 @@ class CanvasWidget : public QWidget {
  private:
   MainWindow& form_;
   PictureStore& pictures_;
-  QImage strokes_;
+  QImage strokes_;  ///< null until the first stroke on the card shown
+  QSize strokesSize_;
   std::uint32_t pictureSerial_ = 0;
   bool leftPressedInside_ = false;
   /// Where the left button went down, and whether the pointer has since strayed from it:

@@ -6,6 +6,7 @@
 #include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
+#include "app/resident_pages.h"
 #include "competitions/leaderboard_dialog.h"
 #include "competitions/leaderboard_home.h"
 #include "competitions/name_entry_dialog.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
   // No display name: Qt would append it to every window title, "提示" included.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kidsabc.KidsAbc"));
   kids::installFontSubstitutions();
+  kids::residentPages::releasePagesAfterPainting(app);
 
   const QString folder = kids::programFolder();
   kids::LazySoundOutput sound([folder] { return kids::openAudioModule(folder); });

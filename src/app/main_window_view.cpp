@@ -10,6 +10,7 @@
 #include "app/picture_store.h"
 #include "app/pictures.h"
 #include "app/recording_banner.h"
+#include "app/resident_pages.h"
 #include "drawing/canvas_widget_surface.h"
 
 #include <QGuiApplication>
@@ -105,7 +106,11 @@ void MainWindowView::paintEvent(QPaintEvent* event) {
   const auto& elements = form_.model.elements();
   for (int slot : form_.model.stackingOrder()) {
     const Element& element = elements[static_cast<std::size_t>(slot)];
-    if (element.visible) paintElement(painter, element, pictures_);
+    if (!element.visible) continue;
+    paintElement(painter, element, pictures_);
+    // The first paint of a screen opens faces and draws new glyphs caption by caption: the font
+    // pages each one read go before the next, so they never all lie in memory at once.
+    if (element.kind == Kind::Label && !element.caption.isEmpty()) residentPages::releaseFontFilesIfTouched();
   }
   paintRecordingBanner(painter, form_);
 }

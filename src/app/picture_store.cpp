@@ -3,6 +3,7 @@
 
 #include "app/pictures.h"
 #include "app/picture_pixels.h"
+#include "app/resident_pages.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -68,7 +69,10 @@ QImage PictureStore::decode(const QString& key, int scale) {
   const auto format = static_cast<QImage::Format>(header.format);
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
   QImage image(int(header.width), int(header.height), format);
-  if (image.isNull() || !pixels::unpack(packed, reinterpret_cast<char*>(image.bits()), image.sizeInBytes())) return {};
+  const bool unpacked = !image.isNull() && pixels::unpack(packed, reinterpret_cast<char*>(image.bits()), image.sizeInBytes());
+  // The packed picture is read once: its pages need not stay in the program beside the image.
+  residentPages::release(packed.data(), packed.size());
+  if (!unpacked) return {};
   return image;
 }
 
