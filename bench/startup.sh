@@ -8,8 +8,10 @@
 #   - time from process start to the first window mapped, and to that window painted whole,
 #   - peak RSS 1.5 s after mapping, and wake-ups and CPU while idle (medians of 9 runs,
 #     ratios to the floor),
-#   - kids-abc's peak RSS after the learning screens, help and sorting board, and after every
-#     screen and window (the screenshot tour's route).
+#   - kids-abc's peak RSS after the learning screens, help and sorting board (no sound server:
+#     the audio module loads, but plays nothing), and after every screen and window (the
+#     screenshot tour's route: its cues played through a private sound server, the race won and
+#     entered on the leaderboard, and a take in recording mode).
 # Usage: bench/startup.sh [build-folder] [runs]   (installs klettres when root)
 set -euo pipefail
 cd "$(dirname "$0")/.."
