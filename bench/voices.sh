@@ -12,7 +12,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 media=$(realpath "${1:-build/default/program}")
-table=assets/media/texts.tsv
 
 if ! command -v pocketsphinx_continuous >/dev/null && [ "$(id -u)" -eq 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
@@ -23,18 +22,27 @@ command -v pocketsphinx_continuous >/dev/null || {
   exit 1
 }
 
-# The reference words: the English picture words and number words, as the table gives them
-# (tests/assets checks that they are the words the cards show). "Twenty-one" is two words.
+# The reference words: the English picture words and number words the cards show (their tags,
+# whatever spelling the table speaks them from), each with the recording it is heard from.
+# "Twenty-one" is two words.
 words=$(mktemp)
 trap 'rm -f "$words"' EXIT
-awk -F'\t' '$1 ~ /^(Alphabets\/Word_[A-Z]|Numbers\/Basic_[0-9]+)\.wav$/ {
-  text = tolower($3); gsub(/-/, " ", text); print $1 "\t" text }' "$table" >"$words"
+awk '/^const std::array<const char\*, [0-9]+> k(Letters|Numbers) = / { list = $5; n = 0; next }
+     list && /};/ { stop = 1 }
+     list { while (match($0, /"[^"]*"/)) {
+              word = tolower(substr($0, RSTART + 1, RLENGTH - 2)); sub(/ .*/, "", word); gsub(/-/, " ", word)
+              n++; $0 = substr($0, RSTART + RLENGTH)
+              if (list ~ /Letters/) print "Alphabets/Word_" sprintf("%c", 64 + n) ".wav\t" word
+              else print "Numbers/Basic_" n ".wav\t" word } }
+     stop { list = ""; stop = 0 }' src/app/item_tags.cpp >"$words"
+[ "$(wc -l <"$words")" -eq 56 ] || { echo "voices: expected 56 words in src/app/item_tags.cpp" >&2; exit 1; }
 
-# Hears one recording: 16 kHz mono, as the model wants, then the recogniser's best guess.
+# Hears one recording: 16 kHz mono, as the model wants (without dither, so that every run
+# hears the same samples and prints the same figures), then the recogniser's best guess.
 hear() {
   local wav
   wav=$(mktemp --suffix=.wav)
-  sox "$1" -r 16000 -c 1 -b 16 "$wav"
+  sox -D "$1" -r 16000 -c 1 -b 16 "$wav"
   pocketsphinx_continuous -infile "$wav" -logfn /dev/null 2>/dev/null | tr 'A-Z\n' 'a-z ' | sed 's/ *$//'
   rm -f "$wav"
 }

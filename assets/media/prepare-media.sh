@@ -32,9 +32,11 @@ export mandarin_voice=cmn-latn-pinyin
 export mandarin_engine='-s 110 -a 60'
 # After synthesis: 16-bit mono PCM, trailing silence cut, every recording brought to one RMS
 # level (dBFS) so that no voice or screen is louder than another; peaks stay below -1 dBFS.
-# A parent's own takes are levelled to the same RMS (src/sound/take_level.h).
-export loudness=-20
-export processing="pcm16 mono; trim end 150 ms after -55 dB; rms $loudness dBFS; peak -1 dBFS"
+# At -26 dBFS every recording reaches the level with its peaks to spare (at -20, the sharpest
+# syllables had to be held down and came out quieter). A parent's own takes are levelled to
+# the same RMS (src/sound/take_level.h).
+export loudness=-26
+export processing="pcm16 mono; trim end 100 ms after -55 dB; rms $loudness dBFS; peak -1 dBFS"
 
 fail() {
   echo "prepare-media: $*" >&2
@@ -83,14 +85,14 @@ speak() {
     espeak-ng -v "$voice" $mandarin_engine -w "$tmp.raw.wav" "$text" ||
       fail "espeak-ng could not speak '$text' for $out"
   fi
-  # Trailing silence is cut 150 ms after the voice falls below -55 dB, keeping the soft end
+  # Trailing silence is cut 100 ms after the voice falls below -55 dB, keeping the soft end
   # of a final consonant; espeak-ng's and Festival's own short lead-in stays.
   sox "$tmp.raw.wav" -t wav -e signed-integer -b 16 -c 1 "$tmp.pcm.wav"
   local spoken length
   spoken=$(sox "$tmp.pcm.wav" -n reverse silence 1 0.02 -55d reverse stat 2>&1 | awk '/^Length/ {print $3}')
   length=$(soxi -D "$tmp.pcm.wav")
   sox "$tmp.pcm.wav" "$tmp.trim.wav" trim 0 "$(awk -v s="$spoken" -v l="$length" \
-    'BEGIN {e = s + 0.15; if (e > l) e = l; printf "%.4f", e}')"
+    'BEGIN {e = s + 0.10; if (e > l) e = l; printf "%.4f", e}')"
   local rms peak gain
   read -r rms peak < <(sox "$tmp.trim.wav" -n stats 2>&1 |
     awk '/^RMS lev dB/ {r = $4} /^Pk lev dB/ {p = $4} END {print r, p}')

@@ -10,7 +10,7 @@ namespace kids::takes {
 
 /// The loudness every kept take is brought to: RMS over its sound, in dBFS. Prepared
 /// recordings are normalised to an RMS target by the media script; keep the two equal.
-inline constexpr double kLoudnessRmsDbfs = -20.0;
+inline constexpr double kLoudnessRmsDbfs = -26.0;
 /// Levelling never lifts a peak above this.
 inline constexpr double kPeakCeilingDbfs = -1.0;
 /// A take whose loudest sample stays below this holds no sound (a silent microphone).

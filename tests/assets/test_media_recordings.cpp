@@ -182,23 +182,5 @@ TEST(MediaRecordings, AllRecordingsShareOneLoudness) {
                                      << " dB, loudest " << loudestFile.toStdString() << " at " << loudest << " dB";
 }
 
-// The captions show the tags; the English words the child hears when clicking them are the
-// same words. (Letter names and the Chinese words have tests of their own.)
-TEST(MediaTexts, EnglishWordRecordingsSayTheWordsShown) {
-  const auto rows = test::readTexts();
-  auto expectRow = [&](const QString& name, const QString& text) {
-    const QString path = name.mid(1);  // names start with "/"
-    ASSERT_TRUE(rows.contains(path)) << path.toStdString();
-    EXPECT_EQ(rows[path], qMakePair(test::kEnglishVoice, text)) << path.toStdString();
-  };
-  for (std::size_t i = 0; i < tags::kLetters.size(); ++i) {
-    const QString letter(QChar(u'A' + static_cast<char16_t>(i)));
-    expectRow(sounds::letterWord(letter), firstField(tags::kLetters[i]));
-  }
-  for (std::size_t i = 0; i < tags::kNumbers.size(); ++i) {
-    expectRow(sounds::numberEnglish(static_cast<int>(i) + 1), firstField(tags::kNumbers[i]));
-  }
-}
-
 }  // namespace
 }  // namespace kids

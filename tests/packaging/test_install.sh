@@ -24,7 +24,9 @@ done
 desktop-file-validate "$root/usr/share/applications/io.github.kidsabc.KidsAbc.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/io.github.kidsabc.KidsAbc.metainfo.xml" >/dev/null \
   || fail "AppStream metadata"
-[ -s "$root/usr/share/doc/KidsAbc/ATTRIBUTION.md" ] || fail "art attribution not installed"
+for notice in ATTRIBUTION.md CC-BY-4.0.txt CMU-ARCTIC-HTS.txt; do
+  [ -s "$root/usr/share/doc/KidsAbc/$notice" ] || fail "licence notice $notice not installed"
+done
 
 # A second install keeps the children's results.
 printf 'a result\r\n' > "$folder/game1.ini"

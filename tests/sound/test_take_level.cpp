@@ -44,8 +44,8 @@ TEST(Take, LevellingNeverLiftsPeaksOverTheCeiling) {
   // A click and a whisper: the RMS target would clip the click, so the ceiling wins.
   Pcm take{test::kRate, {}};
   test::appendSilence(take, 0.2);
-  test::appendTone(take, 0.01, -3);
-  test::appendTone(take, 0.5, -38);
+  test::appendTone(take, 0.005, -3);
+  test::appendTone(take, 3.0, -38);
   const std::optional<Pcm> kept = finishTake(take);
   ASSERT_TRUE(kept);
   EXPECT_NEAR(peakDbfs(*kept), kPeakCeilingDbfs, 0.1);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Every letter-name recording says the letter's name, not a word spelled like it: Festival's
-// English voice turns each table text into the phones a teacher says ("A" alone would be the
-// article "uh"). Assumes festival and festvox-us-slt-hts are installed.
+// Every English recording says what the screen shows: Festival's English voice turns each table
+// text into the phones a teacher says. A letter is its name, not a word spelled like it ("A"
+// alone would be the article "uh"); a picture or number word may be respelled so the voice says
+// it more clearly, but never into other sounds. Assumes festival and festvox-us-slt-hts are
+// installed.
 #include "media_texts.h"
 
+#include "app/item_tags.h"
 #include "sound/sound_names.h"
 
 #include <QRegularExpression>
@@ -53,6 +56,36 @@ TEST(LetterNames, EveryLetterRecordingSaysTheLettersName) {
   for (qsizetype i = 0; i < phones.size(); ++i) {
     EXPECT_EQ(phones[i].toStdString(), kLetterNames[i])
         << "letter " << char('A' + i) << ", text " << letterTexts[i].toStdString();
+  }
+}
+
+// The captions show the tags; the English words the child hears when clicking them are those
+// words, sound for sound, whatever their spelling in the table.
+TEST(EnglishWords, EveryWordRecordingSaysTheWordShown) {
+  const auto texts = test::readTexts();
+  QStringList shown;
+  QStringList spoken;
+  auto addRow = [&](const QString& name, const char* tag) {
+    const QString path = name.mid(1);  // names start with "/"
+    ASSERT_TRUE(texts.contains(path)) << path.toStdString();
+    EXPECT_EQ(texts[path].first, test::kEnglishVoice) << path.toStdString();
+    shown << QString::fromUtf8(tag).section(QLatin1Char(' '), 0, 0);
+    spoken << texts[path].second;
+  };
+  for (std::size_t i = 0; i < tags::kLetters.size(); ++i) {
+    addRow(sounds::letterWord(QString(QChar(u'A' + static_cast<char16_t>(i)))), tags::kLetters[i]);
+  }
+  for (std::size_t i = 0; i < tags::kNumbers.size(); ++i) {
+    addRow(sounds::numberEnglish(static_cast<int>(i) + 1), tags::kNumbers[i]);
+  }
+  const QStringList shownPhones = festivalPhones(shown);
+  const QStringList spokenPhones = festivalPhones(spoken);
+  ASSERT_EQ(shownPhones.size(), shown.size());
+  ASSERT_EQ(spokenPhones.size(), spoken.size());
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    EXPECT_FALSE(shownPhones[i].isEmpty()) << shown[i].toStdString();
+    EXPECT_EQ(spokenPhones[i], shownPhones[i])
+        << "shown " << shown[i].toStdString() << ", spoken from " << spoken[i].toStdString();
   }
 }
 
