@@ -5,9 +5,9 @@
 
 #include "app/main_window_view.h"
 #include "app/key_codes.h"
-#include "app/picture_store.h"
 #include "app/toolbar.h"
 
+#include "support/shown_main_window.h"
 #include "support/widget_test.h"
 
 #include <QKeyEvent>
@@ -90,10 +90,9 @@ class KeysOnTheWindow : public test::WidgetTest {};
 // their answer in a race.
 TEST_F(KeysOnTheWindow, ShiftedDigitsPickNumbersAndEveryKeyIsAnsweredInARace) {
   test::Rig rig;
-  PictureStore pictures;
-  MainWindowView view(rig.form, pictures);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  test::ShownMainWindow shown(rig.form);
+  ASSERT_TRUE(shown.exposed);
+  MainWindowView& view = shown.view;
   QWindow* window = view.windowHandle();
 
   toolbar::pressToolbarButton(rig.form, 0);  // the number screen

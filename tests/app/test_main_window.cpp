@@ -7,6 +7,7 @@
 #include "app/picture_store.h"
 #include "app/recording_mode.h"
 
+#include "support/shown_main_window.h"
 #include "support/widget_test.h"
 
 #include <QApplication>
@@ -31,10 +32,9 @@ TEST_F(MainWindowWidget, IsBorderlessFixedAndAsLargeAsTheClientArea) {
 
 TEST_F(MainWindowWidget, ClickOnATilePixelSpeaksThatLetter) {
   test::Rig rig;
-  PictureStore pictures;
-  MainWindowView view(rig.form, pictures);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  test::ShownMainWindow shown(rig.form);
+  ASSERT_TRUE(shown.exposed);
+  MainWindowView& view = shown.view;
 
   // Tile C, TileHotspot(2): (2360, 3850, 615, 615) twips, its centre at pixel (178, 277).
   QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(178, 277));
@@ -53,10 +53,9 @@ TEST_F(MainWindowWidget, InRecordingModeTheRightButtonTheCanvasAndTheBannerReach
   test::ScriptedInput microphone;
   rig.form.setSoundInput(&microphone);
   recording::enter(rig.form);
-  PictureStore pictures;
-  MainWindowView view(rig.form, pictures);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  test::ShownMainWindow shown(rig.form);
+  ASSERT_TRUE(shown.exposed);
+  MainWindowView& view = shown.view;
 
   QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(178, 277));  // tile c: its prepared voice back
   EXPECT_EQ(rig.takeCues(), QStringList{"/Alphabets/Basic_c.wav"});

@@ -4,12 +4,12 @@
 
 #include "app/canvas_widget.h"
 #include "app/main_window_view.h"
-#include "app/picture_store.h"
 #include "competitions/leaderboard_store.h"
 #include "competitions/leaderboard_window.h"
 #include "competitions/name_entry_window.h"
 #include "leaderboard_fixtures.h"
 
+#include "support/shown_main_window.h"
 #include "support/widget_test.h"
 
 #include <QApplication>
@@ -25,10 +25,9 @@ class RaceWindow : public test::WidgetTest {};
 
 TEST_F(RaceWindow, EveryKeyReachesTheHandlerOnceWhereverTheFocusIs) {
   test::Rig rig;
-  PictureStore pictures;
-  MainWindowView view(rig.form, pictures);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  test::ShownMainWindow shown(rig.form);
+  ASSERT_TRUE(shown.exposed);
+  MainWindowView& view = shown.view;
   QWindow* window = view.windowHandle();
 
   // The canvas has the focus after start: the key goes to it and on to the window.
@@ -80,10 +79,9 @@ TEST_F(RaceWindow, ASortingRacePlayedWithTheMouseRecordsTheWinner) {
     leaderboard_window::open(form);
   });
 
-  PictureStore pictures;
-  MainWindowView view(form, pictures);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  test::ShownMainWindow shown(form);
+  ASSERT_TRUE(shown.exposed);
+  MainWindowView& view = shown.view;
 
   QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(form, {ToolbarButton, 5}));  // the sorting board
   ASSERT_TRUE(form.model.at(RaceTile, 0).visible);
@@ -119,10 +117,9 @@ TEST_F(RaceWindow, ATypingRaceTypedOnTheKeyboardOffersItsSeconds) {
   for (int rank = 0; rank < kRanks; ++rank) slow[static_cast<std::size_t>(rank)] = {"Kid", QString::number(100 * (rank + 1))};
   ASSERT_TRUE(writeLeaderboard(rig.dir.path(), *leaderboardKind(3), slow));
 
-  PictureStore pictures;
-  MainWindowView view(form, pictures);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  test::ShownMainWindow shown(form);
+  ASSERT_TRUE(shown.exposed);
+  MainWindowView& view = shown.view;
   QWindow* window = view.windowHandle();
 
   QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(form, {ToolbarButton, 4}));  // the typing race
