@@ -3,7 +3,6 @@
 
 #include <QLocale>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <optional>
 
@@ -93,26 +92,6 @@ QString withoutRankMarkers(QString text) {
 double timeValue(QStringView text) { return leadingNumber(text).value_or(0.0); }
 
 QString timeText(double raceTime) { return QString::number(raceTime, 'f', QLocale::FloatingPointShortest); }
-
-QString decodeGbk(QByteArrayView bytes, bool* clean) {
-  QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  if (clean) *clean = !decoder.hasError();
-  // GBK has no replacement character: show what a later write would store.
-  text.replace(QChar::ReplacementCharacter, u'?');
-  return text;
-}
-
-QByteArray encodeGbk(QStringView text) {
-  QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
-  return encoder.encode(text);
-}
-
-bool gbkCanEncode(QStringView text) {
-  QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
-  [[maybe_unused]] const QByteArray bytes = encoder.encode(text);  // encodes on conversion
-  return !encoder.hasError();
-}
 
 QString decodeLeaderboardText(QByteArrayView bytes, bool* clean) {
   // A byte-order mark names the encoding. Without one, bytes that are valid UTF-8 are UTF-8:

@@ -3,6 +3,8 @@
 // writing the nine entries back as bytes. No file access here (see leaderboard_store.h).
 #pragma once
 
+#include "competitions/gbk_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -42,13 +44,6 @@ QString timeText(double raceTime);
 /// The text with every rank marker ("第5名") inside it disguised by a full-width digit
 /// ("第５名"), so a field can never be taken for another rank's line.
 QString withoutRankMarkers(QString text);
-
-/// Decodes GBK bytes; bytes that are not GBK become "?" so the text encodes back as shown.
-QString decodeGbk(QByteArrayView bytes, bool* clean = nullptr);
-/// Encodes text as GBK; characters GBK lacks become "?".
-QByteArray encodeGbk(QStringView text);
-/// True when GBK can hold every character of the text.
-bool gbkCanEncode(QStringView text);
 
 /// A leaderboard file's text. A byte-order mark names its encoding; without one, bytes that are
 /// valid UTF-8 are read as UTF-8 (an editor re-saved the file: a GBK leaderboard never is valid
