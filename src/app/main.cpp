@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Program start: the main window in its start-up state, centred on the screen.
 #include "app/canvas_widget.h"
+#include "app/dialog_button_style.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/main_window_view.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   QApplication app(argc, argv);
+  QApplication::setStyle(new kids::DialogButtonStyle);
   QApplication::setApplicationName(QStringLiteral("kids-abc"));
   // No display name: Qt would append it to every window title, "提示" included.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kidsabc.KidsAbc"));
