@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <utility>
+#include <vector>
 #include <QToolTip>
 
 namespace kids {
@@ -29,6 +30,25 @@ constexpr double kTwipsPerPixel = 15.0;
 
 QCursor pencilCursor(PictureStore& pictures, const QString& key, QPoint hotSpot) {
   return QCursor(pictures.pixmap(key), hotSpot.x(), hotSpot.y());
+}
+
+/// The slots of the elements to paint, lowest first: the visible ones not wholly under opaque
+/// pictures above them or under `covered` (the canvas). The screens left behind stay visible
+/// under the one shown; their pictures are never asked for.
+std::vector<int> elementsInSight(const ElementModel& model, PictureStore& pictures, QRegion covered) {
+  const std::vector<int>& order = model.stackingOrder();
+  std::vector<int> inSight;
+  for (auto slot = order.rbegin(); slot != order.rend(); ++slot) {
+    const Element& element = model.elements()[static_cast<std::size_t>(*slot)];
+    const QRect rect = toPixels(element.rect);
+    if (!element.visible || (QRegion(rect) - covered).isEmpty()) continue;
+    inSight.push_back(*slot);
+    if (element.kind == Kind::Label) continue;
+    const QPixmap pixmap = pictures.pixmap(element.picture);
+    if (!pixmap.isNull() && !pixmap.hasAlphaChannel())
+      covered += rect & QRect(rect.topLeft(), pixmap.deviceIndependentSize().toSize());
+  }
+  return {inSight.rbegin(), inSight.rend()};
 }
 }  // namespace
 
@@ -99,20 +119,28 @@ void MainWindowView::updatePointer(std::optional<ElementId> under) {
 }
 
 void MainWindowView::paintEvent(QPaintEvent* event) {
+  // Painted whole (the canvas paints its own part next), the window asks for every picture it
+  // shows: the others, of screens left behind, are let go once it is done.
+  QRegion unpainted = QRegion(rect()) - event->region();
+  if (canvas_->isVisibleTo(this)) unpainted -= canvas_->geometry();
+  const bool whole = unpainted.isEmpty();
+  const quint64 mark = pictures_.mark();
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.fillRect(rect(), toQColor(catalogue::kWindowColour));
   painter.drawPixmap(0, 0, pictures_.pixmap(pictures::kBackground));
   const auto& elements = form_.model.elements();
-  for (int slot : form_.model.stackingOrder()) {
+  for (int slot : elementsInSight(form_.model, pictures_, canvas_->isVisibleTo(this) ? canvas_->geometry() : QRect())) {
     const Element& element = elements[static_cast<std::size_t>(slot)];
-    if (!element.visible) continue;
     paintElement(painter, element, pictures_);
     // The first paint of a screen opens faces and draws new glyphs caption by caption: the font
     // pages each one read go before the next, so they never all lie in memory at once.
     if (element.kind == Kind::Label && !element.caption.isEmpty()) residentPages::releaseFontFilesIfTouched();
   }
   paintRecordingBanner(painter, form_);
+  if (!whole) return;
+  if (canvas_->isVisibleTo(this)) pictures_.pixmap(std::as_const(form_.model).at(Canvas).picture);
+  pictures_.letGoOfPicturesNotAskedSince(mark);
 }
 
 void MainWindowView::mousePressEvent(QMouseEvent* event) {

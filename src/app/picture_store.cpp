@@ -91,6 +91,24 @@ QPixmap PictureStore::pixmap(const QString& key) {
   return loaded;
 }
 
+void PictureStore::letGoOfPicturesNotAskedSince(quint64 mark) {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->lastUse > mark) {
+      ++it;
+      continue;
+    }
+    bytes_ -= bytesOf(it->pixmap);
+    it = cache_.erase(it);
+  }
+}
+
+void PictureStore::letGo(const QString& key) {
+  const auto it = cache_.constFind(key);
+  if (it == cache_.cend()) return;
+  bytes_ -= bytesOf(it->pixmap);
+  cache_.erase(it);
+}
+
 void PictureStore::trimTo(qint64 budget) {
   // The least recently shown go first; what the screen now shows was asked for last.
   while (bytes_ > budget && cache_.size() > 1) {

@@ -21,6 +21,15 @@ class PictureStore {
   /// is painted as a labelled stand-in of its catalogued size. Pictures not asked for lately
   /// are let go once the budget is spent, and decoded again when next shown.
   QPixmap pixmap(const QString& key);
+  /// Where the pictures asked for from now on begin: taken before the main window is painted
+  /// whole, and given to letGoOfPicturesNotAskedSince() after.
+  quint64 mark() const { return uses_; }
+  /// Lets go of every picture not asked for since `mark`: once the main window has been painted
+  /// whole, what it did not ask for belongs to screens left behind (or to a small window, which
+  /// asks again when it next paints). A picture let go is decoded again when next shown.
+  void letGoOfPicturesNotAskedSince(quint64 mark);
+  /// Lets go of one picture: a closed small window's.
+  void letGo(const QString& key);
   /// Bytes of the pictures held now.
   qint64 bytesHeld() const { return bytes_; }
   /// The resource path a picture key is stored under, drawn at scale 1 or 2.

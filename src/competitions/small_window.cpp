@@ -50,6 +50,12 @@ void SmallWindow::paintEvent(QPaintEvent*) {
   }
 }
 
+void SmallWindow::hideEvent(QHideEvent* event) {
+  pictures_.letGo(background_);
+  for (const ClickArea& area : areas_) pictures_.letGo(area.picture);
+  QDialog::hideEvent(event);
+}
+
 int SmallWindow::areaAt(QPointF position) const {
   for (std::size_t i = 0; i < areas_.size(); ++i) {
     if (areas_[i].rect.contains(position.toPoint())) return static_cast<int>(i);

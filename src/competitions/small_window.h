@@ -36,6 +36,8 @@ class SmallWindow : public QDialog {
   static bool isEnter(const QKeyEvent* event);
 
   void paintEvent(QPaintEvent* event) override;
+  /// Closed, the window lets go of its pictures.
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
