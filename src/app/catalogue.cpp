@@ -23,13 +23,19 @@ FontSpec font(const char* family, double points, bool bold = false) {
   return {QString::fromUtf8(family), points, bold};
 }
 
-Element picture(Group g, int i, Rect rect, QString key = {}, bool visible = false) {
+/// An element of one kind at its place, shown or not; the builders below fill in the rest.
+Element element(Group g, int i, Kind kind, Rect rect, bool visible) {
   Element e;
   e.id = {g, static_cast<std::int16_t>(i)};
-  e.kind = Kind::Picture;
+  e.kind = kind;
   e.rect = rect;
-  e.picture = std::move(key);
   e.visible = visible;
+  return e;
+}
+
+Element picture(Group g, int i, Rect rect, QString key = {}, bool visible = false) {
+  Element e = element(g, i, Kind::Picture, rect, visible);
+  e.picture = std::move(key);
   return e;
 }
 
@@ -39,15 +45,11 @@ Element hotspot(Group g, int i, Rect rect, bool visible = false) {
 }
 
 Element label(Group g, int i, Rect rect, FontSpec f, Align align, const char* caption, bool visible) {
-  Element e;
-  e.id = {g, static_cast<std::int16_t>(i)};
-  e.kind = Kind::Label;
-  e.rect = rect;
+  Element e = element(g, i, Kind::Label, rect, visible);
   e.font = std::move(f);
   e.align = align;
   e.caption = QString::fromUtf8(caption);
   e.foreColor = kBlack;
-  e.visible = visible;
   return e;
 }
 

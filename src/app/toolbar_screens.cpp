@@ -103,13 +103,19 @@ void letterPairs(MainWindow& form) {
   m.hide(NumberBoard);
 }
 
-void pinyinFinals(MainWindow& form) {
+/// A pinyin chart shows no item yet: the example syllable in place of the English and Chinese words.
+void showPinyinExample(MainWindow& form, const char* example) {
   ElementModel& m = form.model;
   form.state.currentItem = -1;
   m.show(PinyinExample);
-  setCaption(m, PinyinExample, "啊ā(1声)");
+  setCaption(m, PinyinExample, example);
   m.hide(EnglishWord);
   m.hide(ChineseWord);
+}
+
+void pinyinFinals(MainWindow& form) {
+  ElementModel& m = form.model;
+  showPinyinExample(form, "啊ā(1声)");
   m.show(FinalPicture, 0);
   m.show(FinalCard, 0);
   m.bringToFront(FinalCard, 0);
@@ -122,11 +128,7 @@ void pinyinFinals(MainWindow& form) {
 /// The finals hotspots stay as they are: the initials chart covers them.
 void pinyinInitials(MainWindow& form) {
   ElementModel& m = form.model;
-  form.state.currentItem = -1;
-  m.show(PinyinExample);
-  setCaption(m, PinyinExample, "笔bǐ(3声)");
-  m.hide(EnglishWord);
-  m.hide(ChineseWord);
+  showPinyinExample(form, "笔bǐ(3声)");
   m.hide(FinalPicture, 0);
   m.hide(FinalCard, 0);
   m.at(InitialPicture, 0).rect.left = m.at(FinalPicture, 0).rect.left;

@@ -43,14 +43,16 @@ TEST(MainWindowStartup, CaptionsShowTheCapitalAWithTheSmallLetterBoard) {
 
 TEST(MainWindowStartup, ExactlyTheStartupElementsAreVisible) {
   test::Rig rig;
-  std::set<QString> expected = {"Label1", "Label2", "Label3", "Picture1", "Image2(0)", "Image3"};
-  for (int i = 0; i < 6; ++i) {
-    expected.insert(QStringLiteral("Image5(%1)").arg(i));
-    expected.insert(QStringLiteral("Image23(%1)").arg(i));
-  }
-  for (int i = 0; i < 30; ++i) expected.insert(QStringLiteral("Image1(%1)").arg(i));
-  for (int i = 0; i < 35; ++i) expected.insert(QStringLiteral("Image8(%1)").arg(i));
-  for (int i = 0; i < 4; ++i) expected.insert(QStringLiteral("Label8(%1)").arg(i));
+  std::set<QString> expected;
+  auto expect = [&](Group group, int count) {
+    for (int i = 0; i < count; ++i) expected.insert(elementName({group, static_cast<std::int16_t>(i)}));
+  };
+  for (Group single : {LargeCaption, EnglishWord, ChineseWord, Canvas, LetterCard, SmallLetterBoard}) expect(single, 1);
+  expect(ToolbarFace, 6);
+  expect(ToolbarButton, 6);
+  expect(TileHotspot, 30);
+  expect(PaletteFlower, 35);
+  expect(PresentationSensor, 4);
 
   std::set<QString> visible;
   for (const Element& e : rig.form.model.elements())
