@@ -15,6 +15,8 @@ packages=(
   libzstd-dev
   # the faces the windows' fonts map to
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation fonts-liberation2 fonts-dejavu-core
+  # the program's own cuts of the CJK faces, made at build time (fontTools' subsetter)
+  python3-fonttools
   # speech recordings for the media folder: English by Festival's HTS voice, Mandarin by espeak-ng
   festival festvox-us-slt-hts espeak-ng espeak-ng-data sox
   # tests and benchmarks

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QtMath>
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kids {
 
@@ -28,19 +30,62 @@ const std::array<Face, 6>& faces() {
   }};
   return table;
 }
+
+/// Each face's families, best first: every installed face the program has its own cut of comes
+/// right after that cut, which draws every character it has.
+std::array<QStringList, 6>& familyLists() {
+  static std::array<QStringList, 6> lists = [] {
+    std::array<QStringList, 6> installed;
+    for (std::size_t i = 0; i < installed.size(); ++i) installed[i] = faces()[i].families;
+    return installed;
+  }();
+  return lists;
+}
+
+/// The folder of the program's own cuts, until they are added.
+QString& ownFacesToAdd() {
+  static QString folder;
+  return folder;
+}
 }  // namespace
 
 void installFontSubstitutions() {
   for (const Face& face : faces()) QFont::insertSubstitutions(face.name, face.families);
 }
 
+int addOwnFaces(const QString& folder) {
+  QStringList cuts;
+  const QDir dir(folder);
+  for (const QString& file : dir.entryList({QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
+    const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+      if (family.startsWith(kOwnFacePrefix) && !cuts.contains(family)) cuts.append(family);
+  }
+  for (std::size_t i = 0; i < faces().size(); ++i) {
+    QStringList& list = familyLists()[i];
+    list.clear();
+    for (const QString& installed : faces()[i].families) {
+      if (cuts.contains(kOwnFacePrefix + installed)) list.append(kOwnFacePrefix + installed);
+      list.append(installed);
+    }
+  }
+  return int(cuts.size());
+}
+
+void addOwnFacesAtFirstUse(const QString& folder) { ownFacesToAdd() = folder; }
+
+QStringList familiesOf(const QString& name) {
+  if (!ownFacesToAdd().isEmpty()) addOwnFaces(std::exchange(ownFacesToAdd(), QString()));
+  for (std::size_t i = 0; i < faces().size(); ++i)
+    if (faces()[i].name == name) return familyLists()[i];
+  return {name};
+}
+
 QFont toQFont(const FontSpec& spec) {
   QFont font;
-  // The installed faces are named directly: a name Qt does not find costs a fontconfig search
-  // for its fallbacks before the substitutes are tried, at every font's first use.
-  const auto face = std::find_if(faces().begin(), faces().end(),
-                                 [&](const Face& f) { return spec.family == f.name; });
-  font.setFamilies(face != faces().end() ? face->families : QStringList{spec.family});
+  // The faces are named directly: a name Qt does not find costs a fontconfig search for its
+  // fallbacks before the substitutes are tried, at every font's first use.
+  font.setFamilies(familiesOf(spec.family));
   // The windows were laid out at 96 dpi: keep text the size it was designed at whatever the screen says.
   font.setPixelSize(qMax(1, qRound(spec.points * 96.0 / 72.0)));
   if (spec.family == QLatin1String("Arial Black")) font.setWeight(QFont::Black);

@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
   kids::residentPages::releasePagesAfterPainting(app);
 
   const QString folder = kids::programFolder();
+  kids::addOwnFacesAtFirstUse(folder + QStringLiteral("/fonts"));
   kids::LazySoundOutput sound([folder] { return kids::openAudioModule(folder); });
   kids::CuePlayer cue(folder, sound);
   const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every caption the program can show is readable whole: in the fonts the program really uses,
-// each fits the width of its label, and nothing of it is cut at the label's edges.
+// each fits the width of its label, and nothing of it is cut at the label's edges; and every
+// character of the program's own texts is drawn from its own cuts of the CJK faces, never from
+// the large installed ones.
 #include "support/rig.h"
 
 #include "app/element_painter.h"
@@ -14,16 +16,24 @@
 #include "competitions/typing_race.h"
 #include "learning/pinyin_chart.h"
 #include "learning/tiles.h"
+#include "options/options_dialog.h"
 
 #include "support/widget_test.h"
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace kids {
@@ -80,6 +90,7 @@ bool inkInColumn(const QImage& image, int x) {
 struct Source {
   const char* name;
   std::function<void(test::Rig&, PictureStore&, std::vector<Drawn>&)> collect;
+  bool ownTexts = true;  ///< only the program's own texts, no names made up by the test
 };
 
 /// Switches to content mode `mode` with the toolbar's switch button, as a child would.
@@ -145,12 +156,18 @@ const Source kSources[] = {
     {"pinyin initials", everyItem(0, 23, learning::selectInitial)},
     {"sorting boards", sortingBoards},
     {"typing race", typingRace},
-    {"leaderboards and name entry", smallWindows},
+    {"leaderboards and name entry", smallWindows, false},
 };
+
+QString programFolder() { return qEnvironmentVariable("KIDS_PROGRAM_DIR"); }
 
 class CaptionFit : public test::WidgetTest {
  protected:
-  void SetUp() override { installFontSubstitutions(); }
+  void SetUp() override {
+    installFontSubstitutions();
+    static const int cuts = addOwnFaces(programFolder() + QStringLiteral("/fonts"));
+    ASSERT_EQ(cuts, 2) << "the program's own cuts of Noto Serif and Sans CJK SC in " << programFolder().toStdString();
+  }
 };
 
 TEST_F(CaptionFit, EveryCaptionFitsItsLabel) {
@@ -175,6 +192,109 @@ TEST_F(CaptionFit, EveryCaptionFitsItsLabel) {
       if (d.align != Align::Right) EXPECT_TRUE(rightEdgeFree) << where << ": cut on the right";
     }
   }
+}
+
+}  // namespace
+}  // namespace kids
+
+namespace kids {
+namespace {
+
+/// A text a small window shows, with the font it is drawn in.
+struct Shown {
+  QString text;
+  QFont font;
+};
+
+std::vector<Shown> shownTexts(QWidget& window) {
+  window.ensurePolished();
+  std::vector<Shown> shown;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    widget->ensurePolished();
+    if (auto* label = qobject_cast<QLabel*>(widget)) shown.push_back({label->text(), label->font()});
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown.push_back({button->text(), button->font()});
+    else if (auto* frame = qobject_cast<QGroupBox*>(widget)) shown.push_back({frame->title(), frame->font()});
+    else if (auto* box = qobject_cast<QLineEdit*>(widget)) shown.push_back({box->text(), box->font()});
+  }
+  return shown;
+}
+
+/// The family of `font`'s list that draws `c`: the first that has it; empty when none has.
+QString familyDrawing(const QFont& font, char32_t c) {
+  // Kept, like the application, until the program ends: no font outlives the font database.
+  static auto& faces = *new std::map<std::pair<QString, bool>, QRawFont>;
+  for (const QString& family : font.families()) {
+    auto face = faces.find({family, font.bold()});
+    if (face == faces.end()) {
+      QFont alone = font;
+      alone.setFamilies({family});
+      face = faces.emplace(std::make_pair(family, font.bold()), QRawFont::fromFont(alone)).first;
+    }
+    if (face->second.familyName() == family && face->second.supportsCharacter(c)) return family;
+  }
+  return {};
+}
+
+/// One of the large installed faces, or none of the font's (a fallback Qt would look for).
+bool largeFace(const QString& family) {
+  if (family.startsWith(kOwnFacePrefix)) return false;
+  return family.isEmpty() || family.contains(QLatin1String("CJK")) || family.contains(QLatin1String("UKai"));
+}
+
+/// Each character of `text` that a large installed CJK face would draw. A text in the platform's
+/// font (the buttons in the options window's frames, whose style sheet gives them the
+/// application's font) is checked in "宋体", the window's own font.
+void expectDrawnFromOwnCuts(const QString& where, const QString& text, const QFont& font) {
+  const QStringList families = font.families();
+  const bool ownFace = std::any_of(families.begin(), families.end(),
+                                   [](const QString& family) { return family.startsWith(kOwnFacePrefix); });
+  const QFont face = ownFace ? font : toQFont(FontSpec{QStringLiteral("宋体"), 9});
+  for (const char32_t c : text.toUcs4()) {
+    if (c < 0x80) continue;
+    const QString family = familyDrawing(face, c);
+    EXPECT_FALSE(largeFace(family)) << where.toStdString() << ": " << QString::fromUcs4(&c, 1).toStdString()
+                                    << " from " << (family.isEmpty() ? "a fallback" : family.toStdString());
+  }
+}
+
+TEST_F(CaptionFit, EveryCharacterOfTheProgramsTextsIsInItsOwnCuts) {
+  PictureStore pictures;
+  for (const Source& source : kSources) {
+    if (!source.ownTexts) continue;
+    SCOPED_TRACE(source.name);
+    test::Rig rig;
+    std::vector<Drawn> drawn;
+    source.collect(rig, pictures, drawn);
+    for (const Drawn& d : drawn) expectDrawnFromOwnCuts(d.where, d.text, d.font);
+  }
+  // The small windows, the leaderboards with the names the program ships in them.
+  test::Rig rig;
+  QTemporaryDir boards;
+  for (int board = 1; board <= 3; ++board) {
+    const QString name = QStringLiteral("game%1.ini").arg(board);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("KIDS_SOURCE_DIR") + "/assets/media/" + name, boards.filePath(name)));
+  }
+  rig.form.setLeaderboardFolder(boards.path());
+  std::vector<std::pair<const char*, std::unique_ptr<QWidget>>> windows;
+  for (int board = 1; board <= 3; ++board) {
+    rig.form.state.leaderboard = board;
+    windows.emplace_back("leaderboard", std::make_unique<competitions::LeaderboardDialog>(rig.form, pictures, nullptr));
+  }
+  windows.emplace_back("name entry", std::make_unique<competitions::NameEntryDialog>(rig.form, pictures, nullptr));
+  windows.emplace_back("options", std::make_unique<options::OptionsDialog>(rig.form, pictures, nullptr));
+  for (auto& [name, window] : windows) {
+    const std::vector<Shown> shown = shownTexts(*window);
+    EXPECT_FALSE(shown.empty()) << name;
+    for (const Shown& s : shown) expectDrawnFromOwnCuts(QString::fromLatin1(name) + " \"" + s.text + "\"", s.text, s.font);
+  }
+}
+
+TEST_F(CaptionFit, ACharacterTheCutsLackIsDrawnFromTheInstalledFace) {
+  const QFont font = toQFont(FontSpec{QStringLiteral("宋体"), 48});
+  ASSERT_TRUE(font.families().constFirst().startsWith(kOwnFacePrefix));
+  EXPECT_EQ(familyDrawing(font, U'小'), kOwnFacePrefix + QStringLiteral("Noto Serif CJK SC"));
+  // A name a child typed: a character no text of the program has.
+  EXPECT_EQ(familyDrawing(font, U'鑫'), QStringLiteral("Noto Serif CJK SC"));
 }
 
 }  // namespace
