@@ -8,9 +8,10 @@ set -euo pipefail
 packages=(
   # compiler and build
   g++ cmake ninja-build pkg-config
-  # Qt 6 (windows, painting, sound, SVG art)
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libqt6multimedia6
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # Qt 6 (windows, painting, SVG art)
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  # sound: the sound server's client library (PulseAudio, or PipeWire serving PulseAudio clients)
+  libpulse-dev
   # the pictures are stored as zstd-packed pixels
   libzstd-dev
   # the faces the windows' fonts map to

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The audio back end lives in a module of its own (kids-audio, beside the program), so nothing
-// of Qt Multimedia or the sound server is loaded before the first sound is played.
+// of the sound server's client library is loaded before the first sound is played.
 #pragma once
 
 #include "sound/sound_input.h"

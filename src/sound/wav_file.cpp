@@ -25,6 +25,7 @@ std::uint32_t get32(const char* p) { return qFromLittleEndian<std::uint32_t>(p);
 std::uint16_t get16(const char* p) { return qFromLittleEndian<std::uint16_t>(p); }
 
 constexpr std::uint16_t kPcmFormat = 1;
+constexpr std::uint16_t kFloatFormat = 3;
 constexpr std::uint16_t kExtensibleFormat = 0xFFFE;
 
 }  // namespace
@@ -49,39 +50,54 @@ QByteArray encodeWav(const Pcm& pcm) {
   return out;
 }
 
-std::optional<Pcm> decodeWav(const QByteArray& bytes) {
+std::optional<WavLayout> wavLayout(const QByteArray& bytes) {
   if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return std::nullopt;
   const char* data = bytes.constData();
   const qsizetype size = bytes.size();
-  std::uint16_t channels = 0, bits = 0;
-  std::uint32_t rate = 0;
-  bool haveFormat = false;
+  std::optional<WavLayout> layout;
   for (qsizetype at = 12; at + 8 <= size;) {
     const QByteArray id = bytes.mid(at, 4);
     const std::uint32_t length = get32(data + at + 4);
     const qsizetype body = at + 8;
     if (id == "fmt ") {
       if (length < 16 || body + 16 > size) return std::nullopt;
-      const std::uint16_t format = get16(data + body);
-      channels = get16(data + body + 2);
-      rate = get32(data + body + 4);
-      bits = get16(data + body + 14);
-      haveFormat = (format == kPcmFormat || format == kExtensibleFormat) && bits == 16 && channels > 0 && rate > 0;
-      if (!haveFormat) return std::nullopt;
+      std::uint16_t format = get16(data + body);
+      // The extensible format names the real one in the first two bytes of its sub-format.
+      if (format == kExtensibleFormat && length >= 40 && body + 26 <= size) format = get16(data + body + 24);
+      WavLayout found;
+      found.channels = get16(data + body + 2);
+      found.sampleRate = static_cast<int>(get32(data + body + 4));
+      found.bitsPerSample = get16(data + body + 14);
+      const int bits = found.bitsPerSample;
+      if (format == kPcmFormat && bits == 8) found.encoding = WavLayout::Encoding::UnsignedInt;
+      else if (format == kPcmFormat && (bits == 16 || bits == 24 || bits == 32)) found.encoding = WavLayout::Encoding::SignedInt;
+      else if (format == kFloatFormat && bits == 32) found.encoding = WavLayout::Encoding::Float;
+      else return std::nullopt;
+      if (found.channels <= 0 || found.sampleRate <= 0 || get32(data + body + 4) > 0x7fffffffu) return std::nullopt;
+      layout = found;
     } else if (id == "data") {
-      if (!haveFormat || length == 0 || body + qsizetype(length) > size) return std::nullopt;
-      Pcm pcm;
-      pcm.sampleRate = static_cast<int>(rate);
-      const std::uint32_t frameBytes = 2u * channels;
-      pcm.samples.reserve(length / frameBytes);
-      for (std::uint32_t f = 0; f + frameBytes <= length; f += frameBytes)
-        pcm.samples.push_back(static_cast<std::int16_t>(get16(data + body + f)));
-      if (pcm.samples.empty()) return std::nullopt;
-      return pcm;
+      if (!layout || body + qsizetype(length) > size) return std::nullopt;
+      layout->dataOffset = body;
+      layout->dataBytes = qsizetype(length) - qsizetype(length) % layout->frameBytes();
+      if (layout->dataBytes == 0) return std::nullopt;
+      return layout;
     }
     at = body + qsizetype(length) + (length & 1);  // chunks are padded to an even length
   }
   return std::nullopt;
+}
+
+std::optional<Pcm> decodeWav(const QByteArray& bytes) {
+  const std::optional<WavLayout> layout = wavLayout(bytes);
+  if (!layout || layout->encoding != WavLayout::Encoding::SignedInt || layout->bitsPerSample != 16) return std::nullopt;
+  Pcm pcm;
+  pcm.sampleRate = layout->sampleRate;
+  const char* sound = bytes.constData() + layout->dataOffset;
+  const qsizetype frameBytes = layout->frameBytes();
+  pcm.samples.reserve(static_cast<std::size_t>(layout->dataBytes / frameBytes));
+  for (qsizetype f = 0; f < layout->dataBytes; f += frameBytes)
+    pcm.samples.push_back(static_cast<std::int16_t>(get16(sound + f)));
+  return pcm;
 }
 
 bool isReadableWav(const QString& path) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Mono 16-bit PCM WAV files: encoding, decoding and atomic writing.
+// WAV files: their layout, and mono 16-bit PCM encoding, decoding and atomic writing.
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +18,21 @@ struct Pcm {
   double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
 };
 
+/// What a WAV file holds, as its format chunk says, and where its sound is in the file.
+struct WavLayout {
+  enum class Encoding { UnsignedInt, SignedInt, Float };
+  Encoding encoding = Encoding::SignedInt;
+  int bitsPerSample = 0;  ///< 8 (unsigned), 16, 24 or 32 (signed), or 32 (float)
+  int channels = 0;
+  int sampleRate = 0;
+  qsizetype dataOffset = 0;  ///< the first byte of the sound in the file
+  qsizetype dataBytes = 0;   ///< whole frames only
+  int frameBytes() const { return channels * bitsPerSample / 8; }
+};
+
+/// The layout of a PCM or IEEE-float WAV (also in the extensible format) with at least one
+/// whole frame of sound; nothing for anything else, also for a file cut short.
+std::optional<WavLayout> wavLayout(const QByteArray& bytes);
 /// A canonical 44-byte-header WAV file holding the samples.
 QByteArray encodeWav(const Pcm& pcm);
 /// The samples of a 16-bit PCM WAV (the first channel of a multi-channel one); nothing for

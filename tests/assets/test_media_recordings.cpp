@@ -142,7 +142,7 @@ TEST(MediaRecordings, EveryNameTheProgramAsksForHasAFile) {
   }
 }
 
-// Assumes the sound back end wants what QSoundEffect decodes everywhere: plain 16-bit PCM.
+// The recordings are plain 16-bit PCM, which every player reads.
 // Speech brought to one loudness peaks well above a tenth of full scale and never reaches it.
 TEST(MediaRecordings, EveryFileIsAudibleUnclippedPcm) {
   const QSet<QString> files = askedFiles();

@@ -354,8 +354,7 @@ e2e_cue_waiting() {
 # Expects the next recording opened to be `name` (e.g. "Alphabets/Basic_b.wav"), compared
 # without regard to letter case as the program finds its files.
 #
-# QSoundEffect keeps the source it was given: the same recording twice in a row is opened only
-# once, so a route never expects one name twice in succession.
+# A route never expects one name twice in succession: the second would be taken for the first.
 e2e_expect_cue() {
   local name=$1 timeout=${2:-5}
   e2e_next_cue "$timeout" || e2e_fail "expected the recording $name, but none was opened within ${timeout}s"

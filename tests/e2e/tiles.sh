@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start
 
 loaded() { grep -q -e "$1" "/proc/$PROGRAM_PID/maps"; }
-for library in kids-audio libQt6Multimedia libpulse; do
+for library in kids-audio libpulse; do
   ! loaded "$library" || e2e_fail "$library is loaded before the first sound"
 done
 
