@@ -12,6 +12,10 @@ namespace kids {
 /// ("kids-abc Noto Serif CJK SC"): a cut holds only the characters of the program's own texts.
 inline const QString kOwnFacePrefix = QStringLiteral("kids-abc ");
 
+/// The font of the options window's controls and of the message boxes: that of a Chinese
+/// desktop's dialogs, in the program's own Song face.
+inline const FontSpec kDialogFont{QStringLiteral("宋体"), 9};
+
 /// Maps "宋体", "黑体", "楷体_GB2312", "Arial", "Arial Narrow" and "Arial Black" to installed faces.
 void installFontSubstitutions();
 /// Adds the program's own cuts of installed faces (the .otf files in `folder`); each is named

@@ -17,7 +17,6 @@ namespace kids::options {
 namespace {
 
 constexpr Rgb kFace{175, 213, 174};
-const FontSpec kWindowFont{QStringLiteral("宋体"), 9};
 
 /// The voice options, by number: their frame (0 numbers, 1 letters), place and caption.
 struct OptionSpec {
@@ -63,7 +62,7 @@ void PenLine::paintEvent(QPaintEvent*) {
 
 OptionsDialog::OptionsDialog(MainWindow& form, PictureStore& pictures, QWidget* owner)
     : SmallWindow(pictures, pictures::kOptionsBackground, owner), form_(form), window_(openWindow(form)) {
-  setFont(toQFont(kWindowFont));
+  setFont(toQFont(kDialogFont));
   addLabel(this, {120, 120, 975, 495}, QStringLiteral("选项"), FontSpec{QStringLiteral("黑体"), 20.25}, Rgb{});
   const std::array<QGroupBox*, 2> voiceFrames = {addFrame({360, 840, 4335, 735}, QStringLiteral("数字学习")),
                                                  addFrame({360, 1680, 4335, 1215}, QStringLiteral("字母学习"))};
@@ -132,6 +131,7 @@ QRadioButton* OptionsDialog::addOption(QGroupBox* frame, const Rect& twips, cons
   // Transparent over its frame, which has the same face colour, so the frame's line stays whole.
   auto* button = new QRadioButton(text, frame);
   button->setGeometry(pixels(twips));
+  button->setFont(font());  // a frame's style sheet would give it the platform's font
   return button;
 }
 
@@ -139,6 +139,7 @@ QPushButton* OptionsDialog::addCommand(QWidget* frame, const Rect& twips, const 
                                        std::function<void()> action) {
   auto* button = new QPushButton(text, frame);
   button->setGeometry(pixels(twips));
+  button->setFont(font());  // a frame's style sheet would give it the platform's font
   // No button is the window's default: Enter means OK here, never "变粗" once more.
   button->setAutoDefault(false);
   paintFace(button);

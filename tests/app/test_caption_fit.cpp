@@ -241,17 +241,11 @@ bool largeFace(const QString& family) {
   return family.isEmpty() || family.contains(QLatin1String("CJK")) || family.contains(QLatin1String("UKai"));
 }
 
-/// Each character of `text` that a large installed CJK face would draw. A text in the platform's
-/// font (the buttons in the options window's frames, whose style sheet gives them the
-/// application's font) is checked in "宋体", the window's own font.
+/// Each character of `text` that a large installed CJK face would draw.
 void expectDrawnFromOwnCuts(const QString& where, const QString& text, const QFont& font) {
-  const QStringList families = font.families();
-  const bool ownFace = std::any_of(families.begin(), families.end(),
-                                   [](const QString& family) { return family.startsWith(kOwnFacePrefix); });
-  const QFont face = ownFace ? font : toQFont(FontSpec{QStringLiteral("宋体"), 9});
   for (const char32_t c : text.toUcs4()) {
     if (c < 0x80) continue;
-    const QString family = familyDrawing(face, c);
+    const QString family = familyDrawing(font, c);
     EXPECT_FALSE(largeFace(family)) << where.toStdString() << ": " << QString::fromUcs4(&c, 1).toStdString()
                                     << " from " << (family.isEmpty() ? "a fallback" : family.toStdString());
   }

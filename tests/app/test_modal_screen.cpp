@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The real main window and the real windows seam (offscreen): whatever a handler changed before
-// it opens a modal window or a message box is on screen when that window appears.
+// it opens a modal window or a message box is on screen when that window appears; a message
+// box speaks in the program's own face.
 #include "support/rig.h"
 
+#include "app/fonts.h"
 #include "app/main_window_view.h"
 #include "app/picture_store.h"
 #include "app/qt_windows.h"
@@ -13,6 +15,7 @@
 #include "support/widget_test.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -43,13 +46,15 @@ QPoint centreOf(const MainWindow& form, ElementId id) {
 /// Looks at each message box as it is shown, before any event is handled, then closes it.
 class MessageBoxWatch : public QObject {
  public:
-  explicit MessageBoxWatch(std::function<void()> look) : look_(std::move(look)) { qApp->installEventFilter(this); }
+  explicit MessageBoxWatch(std::function<void(QMessageBox&)> look) : look_(std::move(look)) {
+    qApp->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-        look_();
+        look_(*box);
         QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
       }
     }
@@ -57,7 +62,7 @@ class MessageBoxWatch : public QObject {
   }
 
  private:
-  std::function<void()> look_;
+  std::function<void(QMessageBox&)> look_;
 };
 
 struct Case {
@@ -118,11 +123,26 @@ TEST_F(ModalScreen, TheMainWindowIsUpToDateOnScreenWhenAModalWindowOpens) {
     auto look = [&](const QString& what) { opened << what + (screenShowsModel(view) ? " up to date" : " stale"); };
     windows.setFactory(WindowId::NameEntry, [&](QWidget*) { look("name entry"); });
     windows.setFactory(WindowId::Leaderboard, [&](QWidget*) { look("leaderboard"); });
-    MessageBoxWatch boxes([&] { look("message box"); });
+    MessageBoxWatch boxes([&](QMessageBox&) { look("message box"); });
 
     c.act(form, view);
     EXPECT_EQ(opened.join(", ").toStdString(), c.window + std::string(" up to date"));
   }
+}
+
+TEST_F(ModalScreen, AMessageBoxIsInTheProgramsOwnFaceTitleToo) {
+  ASSERT_EQ(addOwnFaces(qEnvironmentVariable("KIDS_PROGRAM_DIR") + QStringLiteral("/fonts")), 2);
+  QtWindows windows;
+  QStringList text, title;
+  MessageBoxWatch watch([&](QMessageBox& box) {
+    text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().families();
+    // A message box measures its title in the title bars' font to size itself.
+    title = QApplication::font("QMdiSubWindowTitleBar").families();
+  });
+  windows.messageBox(QStringLiteral("此比赛只针对字母！"));
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(text.constFirst().startsWith(kOwnFacePrefix)) << text.join(", ").toStdString();
+  EXPECT_EQ(title, text);
 }
 
 }  // namespace
