@@ -121,8 +121,9 @@ void MainWindowView::updatePointer(std::optional<ElementId> under) {
 void MainWindowView::paintEvent(QPaintEvent* event) {
   // Painted whole (the canvas paints its own part next), the window asks for every picture it
   // shows: the others, of screens left behind, are let go once it is done.
+  const bool canvasShown = canvas_->isVisibleTo(this);
   QRegion unpainted = QRegion(rect()) - event->region();
-  if (canvas_->isVisibleTo(this)) unpainted -= canvas_->geometry();
+  if (canvasShown) unpainted -= canvas_->geometry();
   const bool whole = unpainted.isEmpty();
   const quint64 mark = pictures_.mark();
   QPainter painter(this);
@@ -130,7 +131,7 @@ void MainWindowView::paintEvent(QPaintEvent* event) {
   painter.fillRect(rect(), toQColor(catalogue::kWindowColour));
   painter.drawPixmap(0, 0, pictures_.pixmap(pictures::kBackground));
   const auto& elements = form_.model.elements();
-  for (int slot : elementsInSight(form_.model, pictures_, canvas_->isVisibleTo(this) ? canvas_->geometry() : QRect())) {
+  for (int slot : elementsInSight(form_.model, pictures_, canvasShown ? canvas_->geometry() : QRect())) {
     const Element& element = elements[static_cast<std::size_t>(slot)];
     paintElement(painter, element, pictures_);
     // The first paint of a screen opens faces and draws new glyphs caption by caption: the font
@@ -139,7 +140,7 @@ void MainWindowView::paintEvent(QPaintEvent* event) {
   }
   paintRecordingBanner(painter, form_);
   if (!whole) return;
-  if (canvas_->isVisibleTo(this)) pictures_.pixmap(std::as_const(form_.model).at(Canvas).picture);
+  if (canvasShown) pictures_.pixmap(std::as_const(form_.model).at(Canvas).picture);
   pictures_.letGoOfPicturesNotAskedSince(mark);
 }
 

@@ -2,6 +2,7 @@
 #include "sound/pulse_sound_output.h"
 
 #include "sound/pulse_connection.h"
+#include "sound/wav_file.h"
 
 #include <QFile>
 
@@ -59,20 +60,21 @@ void PulseSoundOutput::play(const QString& path) {
     if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
   }
   const std::optional<WavLayout> layout = wavLayout(bytes);
+  const std::optional<pa_sample_spec> spec = layout ? sampleSpec(*layout) : std::nullopt;
 
   PulseConnection::Lock lock(*connection_);
   stopStream();  // the newest cue wins, even when it turns out to be silent
   cueWaiting_ = false;
   cue_ = Cue{};
-  if (!layout || !sampleSpec(*layout)) return;
-  cue_ = Cue{std::move(bytes), *layout, layout->dataOffset, layout->dataOffset + layout->dataBytes};
+  if (!spec) return;
+  cue_ = Cue{std::move(bytes), *spec, layout->dataOffset, layout->dataOffset + layout->dataBytes};
   if (!connection_->context()) return;
   if (connection_->ready()) startStream();
   else cueWaiting_ = true;  // started when the connection is ready; dropped if it fails
 }
 
 void PulseSoundOutput::startStream() {
-  const pa_sample_spec spec = *sampleSpec(cue_.layout);
+  const pa_sample_spec& spec = cue_.spec;
   pa_channel_map channels;
   pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
   stream_ = pa_stream_new(connection_->context(), "cue", &spec, &channels);

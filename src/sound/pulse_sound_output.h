@@ -4,9 +4,10 @@
 #pragma once
 
 #include "sound/sound_output.h"
-#include "sound/wav_file.h"
 
 #include <QByteArray>
+
+#include <pulse/sample.h>
 
 #include <memory>
 
@@ -28,7 +29,7 @@ class PulseSoundOutput : public SoundOutput {
   /// The cue waiting for its stream: its file and the next byte to hand over.
   struct Cue {
     QByteArray bytes;
-    WavLayout layout;
+    pa_sample_spec spec{};
     qsizetype next = 0;
     qsizetype end = 0;
   };

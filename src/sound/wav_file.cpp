@@ -64,16 +64,17 @@ std::optional<WavLayout> wavLayout(const QByteArray& bytes) {
       std::uint16_t format = get16(data + body);
       // The extensible format names the real one in the first two bytes of its sub-format.
       if (format == kExtensibleFormat && length >= 40 && body + 26 <= size) format = get16(data + body + 24);
+      const std::uint32_t rate = get32(data + body + 4);
       WavLayout found;
       found.channels = get16(data + body + 2);
-      found.sampleRate = static_cast<int>(get32(data + body + 4));
+      found.sampleRate = rate > 0x7fffffffu ? 0 : static_cast<int>(rate);
       found.bitsPerSample = get16(data + body + 14);
       const int bits = found.bitsPerSample;
       if (format == kPcmFormat && bits == 8) found.encoding = WavLayout::Encoding::UnsignedInt;
       else if (format == kPcmFormat && (bits == 16 || bits == 24 || bits == 32)) found.encoding = WavLayout::Encoding::SignedInt;
       else if (format == kFloatFormat && bits == 32) found.encoding = WavLayout::Encoding::Float;
       else return std::nullopt;
-      if (found.channels <= 0 || found.sampleRate <= 0 || get32(data + body + 4) > 0x7fffffffu) return std::nullopt;
+      if (found.channels <= 0 || found.sampleRate <= 0) return std::nullopt;
       layout = found;
     } else if (id == "data") {
       if (!layout || body + qsizetype(length) > size) return std::nullopt;
